@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/node.h"
+
+namespace mq {
+
+/// A particle system from a description file; it starts emitting at once. A missing or damaged file gives one that
+/// has already finished.
+class Particles : public Node {
+public:
+    explicit Particles(const std::string& file, Point position = {});
+    ~Particles() override;
+
+    const std::string& file() const;
+
+    /// Drops the living particles and emits from the beginning.
+    void restart();
+    /// Emits no more; the particles that are out live on.
+    void stop();
+    bool emitting() const;
+    /// Removes the node once it has stopped emitting and its last particle is gone.
+    void setAutoRemove(bool remove);
+    /// Whether the particles that are out move with the emitter.
+    void setGrouped(bool grouped);
+    /// How far from the emitter, each way, a particle may be born.
+    void setPositionVariance(Point variance);
+
+protected:
+    void advance(float seconds) override;
+    void draw(Painter& painter, const Transform& toWorld) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace mq

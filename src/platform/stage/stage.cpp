@@ -1,0 +1,113 @@
+#include "platform/stage/stage.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/audio/audio.h"
+#include "platform/render/painter.h"
+
+namespace mq {
+
+Stage& stage() {
+    // Never destroyed: its nodes hold textures and sounds whose owners may be gone at exit.
+    static Stage* const instance = new Stage;
+    return *instance;
+}
+
+void Stage::replaceScene(std::unique_ptr<Layer> layer, float fadeSeconds) {
+    if (next_) removed_.push_back(std::move(next_));
+    next_ = std::make_unique<Layer>();
+    next_->adopt(std::move(layer));
+    nextFade_ = fadeSeconds;
+}
+
+void Stage::step() {
+    runPosted();
+    // Sound runs on while the stage is paused.
+    audio::advance(kStepSeconds);
+    if (paused_) return;
+    changeScene();
+    ++steps_;
+    stepScenes();
+    if (outgoing_) fadeElapsed_ += kStepSeconds;
+    changeScene();
+    removed_.clear();
+}
+
+void Stage::runPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        const std::lock_guard lock(postedMutex_);
+        tasks.swap(posted_);
+    }
+    for (const auto& task : tasks) task();
+}
+
+void Stage::changeScene() {
+    if (fadeElapsed_ + kTimeSlack >= fade_) outgoing_.reset();
+    if (!next_) return;
+    input_.forget();
+    outgoing_ = std::exchange(running_, std::move(next_));
+    fade_ = nextFade_;
+    fadeElapsed_ = 0;
+    if (fade_ <= 0) outgoing_.reset();
+}
+
+void Stage::stepScenes() {
+    stepping_.clear();
+    if (outgoing_) outgoing_->collect(stepping_);
+    if (running_) running_->collect(stepping_);
+    for (Node* node : stepping_) {
+        if (!node->removed_) node->stepActions(kStepSeconds);
+    }
+    for (Node* node : stepping_) {
+        if (!node->removed_ && !node->paused_) node->advance(static_cast<float>(kStepSeconds));
+    }
+    for (Node* node : stepping_) {
+        if (!node->removed_) node->stepTimers(kStepSeconds);
+    }
+}
+
+void Stage::draw(Painter& painter) {
+    const double progress = outgoing_ ? fadeElapsed_ / fade_ : 1;
+    if (Node* shown = progress < 0.5 ? outgoing_.get() : running_.get()) shown->paint(painter, {});
+    if (!outgoing_) return;
+    painter.setGlobalZOrder(INFINITY);
+    painter.veil(kBlack, static_cast<int>(255 * (1 - std::abs(2 * progress - 1))));
+}
+
+void Stage::touchBegan(Point canvas) {
+    if (takesInput()) input_.touchBegan(*running_, canvas);
+}
+
+void Stage::touchMoved(Point canvas) {
+    if (takesInput()) input_.touchMoved(canvas);
+}
+
+void Stage::touchEnded(Point canvas) {
+    if (takesInput()) input_.touchEnded(canvas);
+    input_.forget();
+}
+
+void Stage::keyReleased(Key key) {
+    if (takesInput()) input_.keyReleased(*running_, key);
+}
+
+void Stage::post(std::function<void()> task) {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(task));
+}
+
+void Stage::reset() {
+    input_.forget();
+    next_.reset();
+    outgoing_.reset();
+    running_.reset();
+    removed_.clear();
+    steps_ = 0;
+    paused_ = false;
+    const std::lock_guard lock(postedMutex_);
+    posted_.clear();
+}
+
+}  // namespace mq

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/scene/node.h"
+
+namespace mq {
+
+enum class Align { Left, Centre, Right };
+enum class VAlign { Top, Centre, Bottom };
+
+/// What happens to a text that is too tall for its box.
+enum class Overflow {
+    Spill,
+    /// The label's height follows the text.
+    Grow,
+    Shrink,
+};
+
+struct Outline {
+    Color color = kBlack;
+    float width = 0;
+};
+
+struct Shadow {
+    Color color = kBlack;
+    Point offset{2, -2};
+};
+
+struct TextStyle {
+    /// A TrueType file of the pack or, without an extension, the name of a system font.
+    std::string font;
+    float size = 12;
+    Color color = kWhite;
+    /// Lines wrap at its width. A side of 0 follows the text.
+    Size box;
+    Align align = Align::Left;
+    VAlign valign = VAlign::Top;
+    Overflow overflow = Overflow::Spill;
+    bool bold = false;
+    Outline outline;
+    std::optional<Shadow> shadow;
+    std::optional<Color> glow;
+};
+
+/// UTF-8 text, anchored at its centre. It is laid out and rasterised only when it is measured or drawn.
+class Label : public Node {
+public:
+    Label(std::string text, TextStyle style, Point position = {});
+    ~Label() override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+
+    Size size() const override;
+    /// The room that the lines really take, which may be more than the box.
+    Size textSize() const;
+
+protected:
+    void draw(Painter& painter, const Transform& toWorld) override;
+
+private:
+    struct Layout;
+
+    std::string text_;
+    TextStyle style_;
+    mutable std::unique_ptr<Layout> layout_;
+};
+
+}  // namespace mq
