@@ -1,0 +1,104 @@
+#include "platform/audio/device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mq::audio {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr std::size_t kDecodedBytesKept = 24 << 20;  // a little over two minutes
+constexpr int kForever = -1;
+constexpr int kAllChannels = -1;
+
+int mixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
+
+}  // namespace
+
+std::unique_ptr<Device> Device::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<Device>(new Device);
+}
+
+Device::~Device() {
+    music_.reset();
+    channels_.clear();
+    recent_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<int> Device::play(const std::string& path, bool loop) {
+    const Samples samples = decode(path);
+    if (!samples) return {};
+    const int channel = freeChannel();
+    channels_[channel] = samples;
+    Mix_Volume(channel, mixerVolume(effectsVolume_));
+    if (Mix_PlayChannel(channel, samples.get(), loop ? kForever : 0) < 0) return {};
+    return channel;
+}
+
+bool Device::isBusy(int channel) const { return Mix_Playing(channel) != 0; }
+
+void Device::stop(int channel) {
+    Mix_HaltChannel(channel);
+    channels_[channel].reset();
+}
+
+void Device::setPaused(int channel, bool paused) { paused ? Mix_Pause(channel) : Mix_Resume(channel); }
+
+void Device::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    Mix_Volume(kAllChannels, mixerVolume(volume));
+}
+
+bool Device::playMusic(const std::string& path) {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) return false;
+    music_ = std::shared_ptr<Mix_Music>(music, Mix_FreeMusic);
+    return Mix_PlayMusic(music, kForever) == 0;
+}
+
+void Device::stopMusic() { music_.reset(); }
+
+void Device::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+
+Device::Samples Device::decode(const std::string& path) {
+    if (const auto known = std::ranges::find(recent_, path, &Decoded::path); known != recent_.end()) {
+        recent_.splice(recent_.begin(), recent_, known);
+        return known->samples;
+    }
+
+    const Samples samples(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    if (!samples) return nullptr;
+    recent_.push_front({path, samples});
+
+    std::size_t bytes = 0;
+    for (const Decoded& clip : recent_) bytes += clip.samples->alen;
+    while (bytes > kDecodedBytesKept) {
+        bytes -= recent_.back().samples->alen;
+        recent_.pop_back();
+    }
+    return samples;
+}
+
+// A channel that has run out stays taken until it is stopped, so its number never stands for two effects.
+int Device::freeChannel() {
+    const int channel = std::ranges::find(channels_, nullptr) - channels_.begin();
+    if (channel == std::ssize(channels_)) {
+        channels_.emplace_back();
+        Mix_AllocateChannels(channels_.size());
+    }
+    return channel;
+}
+
+}  // namespace mq::audio
