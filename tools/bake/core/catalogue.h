@@ -18,6 +18,8 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
+    // A source file's path for messages.
+    std::string shortName(const std::filesystem::path& file) const;
 
     using Entries = std::map<std::string, Row>;
     const std::map<std::string, std::vector<Row>>& rowsByKind() const { return rows_; }
