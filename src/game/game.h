@@ -8,7 +8,7 @@
 #include "platform/java/host.h"
 #include "shell/app/scenes.h"
 
-/// The library's top, for an app that runs the game without a JVM.
+/// The top of the library: what the JNI entry points, the launcher and the tests drive.
 namespace mq::game {
 
 /// Every scene of the game.
@@ -24,7 +24,9 @@ struct Options {
     int girl = 1;
 };
 
-/// Creates the application and launches it. From then on the caller steps and draws the stage.
+/// Makes the one application object, in place of any earlier one.
+void createApplication();
+/// Launches the application, which is created if need be. From then on the caller steps and draws the stage.
 void start(const Options& options);
 /// Opens a scene as if the player had come there: sets the level that it belongs to, and the girl if it is hers alone.
 void jumpTo(SceneId scene);
