@@ -2,13 +2,13 @@
 
 #include "art/picture.h"
 #include "font/font.h"
+#include "sound/sound.h"
 
 namespace bake {
 
 std::vector<Kind> allKinds() {
     return {
-        pictureKind(),
-        fontKind(),
+        pictureKind(), fontKind(), voiceKind(), effectKind(), musicKind(),
     };
 }
 
