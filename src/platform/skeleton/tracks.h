@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/skeleton/skeleton_data.h"
+
+namespace platform {
+
+// What a skeleton plays, and for how long it has. It keeps time only; Pose turns that into a posture.
+class Tracks {
+public:
+    struct Entry {
+        const SkeletonData::Animation* animation = nullptr;
+        bool loop = false;
+        double time = 0;
+    };
+
+    struct Track {
+        int number = 0;
+        Entry current;  // no animation on an empty track
+        std::vector<Entry> queue;
+        Entry previous;  // as it stood when it gave way
+        float fadeLeft = 0;
+    };
+
+    explicit Tracks(const SkeletonData& data) : data_(&data) {}
+
+    // Unknown names and negative track numbers do nothing.
+    void set(int number, std::string_view name, bool loop);
+    void queue(int number, std::string_view name, bool loop);
+    void clear(int number);
+    void advance(float seconds);
+
+    const Track* find(int number) const;
+    std::span<const Track> all() const { return tracks_; }  // lowest first
+
+    // That of the last animation to name one.
+    int skin() const { return skin_; }
+
+private:
+    Track& track(int number);
+    void start(Track& track, const Entry& entry);
+    void advance(Track& track, float seconds);
+    float length(const Entry& entry) const { return data_->motionOf(*entry.animation).duration; }
+    bool isAtRest(const Track& track) const;
+
+    const SkeletonData* data_;
+    std::vector<Track> tracks_;
+    int skin_ = 0;
+    bool hasPlayed_ = false;  // until then there is no posture to fade from
+};
+
+}  // namespace platform
