@@ -2,6 +2,7 @@
 
 #include "art/picture.h"
 #include "font/font.h"
+#include "skeleton/skeleton.h"
 #include "sound/sound.h"
 
 namespace bake {

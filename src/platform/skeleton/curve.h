@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-namespace platform {
+namespace mq {
 
 // Slopes are in units per second: `slopeIn` as the curve arrives at the key, `slopeOut` as it leaves.
 struct CurveKey {
@@ -28,4 +28,4 @@ inline float curveValue(std::span<const CurveKey> keys, float time) {
            span * t * rest * (from.slopeOut * rest - next->slopeIn * t);
 }
 
-}  // namespace platform
+}  // namespace mq

@@ -3,9 +3,18 @@
 #include <cmath>
 #include <numbers>
 
-namespace platform {
+namespace mq {
+namespace {
 
 using Data = SkeletonData;
+
+// A long chain of large scales in a damaged file overflows.
+bool isTame(const Transform& map) {
+    const std::array numbers{map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y};
+    return std::ranges::all_of(numbers, [](float number) { return std::abs(number) < 1e9f; });
+}
+
+}  // namespace
 
 Pose::Pose(const SkeletonData& data)
     : data_(&data), channels_(data.setup), attachments_(data.slots.size(), Data::kNone), frames_(data.bones.size()) {}
@@ -24,10 +33,10 @@ void Pose::play(const Tracks::Track& track) {
     const bool fading = track.fadeLeft > 0;
     if (fading) {
         left_ = entered_ = channels_;
-        applyCurves(track.previous.animation, track.previous.time, left_);
-        applyCurves(track.current.animation, 0, entered_);
+        applyCurves(track.previous.motion, track.previous.moment(), left_);
+        applyCurves(track.current.motion, 0, entered_);
     }
-    applyCurves(track.current.animation, track.current.time, channels_);
+    applyCurves(track.current.motion, track.current.moment(), channels_);
     applyAttachments(track.current);
     if (!fading) return;
 
@@ -41,17 +50,17 @@ void Pose::play(const Tracks::Track& track) {
     }
 }
 
-void Pose::applyCurves(const Data::Animation* animation, double time, std::span<float> channels) const {
-    if (!animation) return;
-    for (const Data::Curve& curve : data_->motionOf(*animation).curves) {
-        channels[curve.channel] = curveValue(curve.keys, static_cast<float>(time));
+void Pose::applyCurves(const Data::Motion* motion, float time, std::span<float> channels) const {
+    if (!motion) return;
+    for (const Data::Curve& curve : motion->curves) {
+        channels[curve.channel] = curveValue(curve.keys, time);
     }
 }
 
 void Pose::applyAttachments(const Tracks::Entry& entry) {
-    if (!entry.animation) return;
-    for (const auto& [slot, keys] : data_->motionOf(*entry.animation).attachments) {
-        const auto next = std::ranges::upper_bound(keys, static_cast<float>(entry.time), {}, &Data::AttachmentKey::time);
+    if (!entry.motion) return;
+    for (const auto& [slot, keys] : entry.motion->attachments) {
+        const auto next = std::ranges::upper_bound(keys, entry.moment(), {}, &Data::AttachmentKey::time);
         if (next != keys.begin()) attachments_[slot] = (next - 1)->attachment;
     }
 }
@@ -59,35 +68,27 @@ void Pose::applyAttachments(const Tracks::Entry& entry) {
 void Pose::placeBones() {
     for (int bone = 0; bone < std::ssize(frames_); ++bone) {
         const int parent = data_->bones[bone].parent;
-        const Frame outer = parent == Data::kNone ? Frame{} : frames_[parent];
         const float stretch = parent == Data::kNone ? 1 : local(parent, Data::Stretch);
         const float angle = local(bone, Data::Rotation) * std::numbers::pi_v<float> / 180;
         const float cos = std::cos(angle), sin = std::sin(angle);
         const float scaleX = local(bone, Data::ScaleX), scaleY = local(bone, Data::ScaleY);
-        frames_[bone] = {outer.direction(cos * scaleX, sin * scaleX), outer.direction(-sin * scaleY, cos * scaleY),
-                         outer.point(local(bone, Data::X), local(bone, Data::Y) * stretch)};
+        const Transform own{.xAxis = {cos * scaleX, sin * scaleX},
+                            .yAxis = {-sin * scaleY, cos * scaleY},
+                            .origin = {local(bone, Data::X), local(bone, Data::Y) * stretch}};
+        frames_[bone] = parent == Data::kNone ? own : frames_[parent] * own;
     }
 }
 
 std::optional<Pose::Part> Pose::part(int slot) const {
     if (attachments_[slot] == Data::kNone) return std::nullopt;
-    Part part{&data_->skins[skin_][attachments_[slot]]};
+    const Data::Attachment& picture = data_->skins[skin_][attachments_[slot]];
     const float* colour = &channels_[data_->firstSlotChannel(slot)];
-    if (part.picture->page == Data::kNone || colour[Data::Alpha] <= 0) return std::nullopt;
-    for (float& value : part.colour) value = std::clamp(*colour++, 0.0f, 1.0f);
+    if (picture.page == Data::kNone || !(colour[Data::Alpha] > 0)) return std::nullopt;
 
     const int bone = data_->slots[slot].bone;
-    const Frame& frame = frames_[bone];
-    const Data::Box& box = part.picture->place;
-    const float stretch = local(bone, Data::Stretch);
-    const float left = box.x, right = box.x + box.width;
-    const float bottom = box.y * stretch, top = (box.y + box.height) * stretch;
-    part.corners = {frame.point(left, bottom), frame.point(right, bottom), frame.point(right, top),
-                    frame.point(left, top)};
-
-    // A long chain of large scales in a damaged file overflows.
-    const auto isFinite = [](const Corner& corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
-    return std::ranges::all_of(part.corners, isFinite) ? std::optional{part} : std::nullopt;
+    Part part{&picture, frames_[bone] * Transform{.yAxis = {0, local(bone, Data::Stretch)}}};
+    for (float& value : part.colour) value = std::clamp(*colour++, 0.0f, 1.0f);
+    return isTame(part.toSkeleton) ? std::optional{part} : std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace mq

@@ -45,7 +45,7 @@ public:
     /// Whether anything waits behind the track's current animation.
     bool hasQueued(int track) const;
     void setTimeScale(float scale);
-    /// Bones and slots, the slots' alpha included.
+    /// Bones and slots, the slots' alpha included; what the tracks key stays in force.
     void setToSetupPose();
 
     /// In stored order.
@@ -59,7 +59,7 @@ public:
     float slotAlpha(std::string_view slot) const;
     std::optional<BonePose> bone(std::string_view name) const;
 
-    /// Around the posed parts.
+    /// Around the posed parts that are shown.
     Rect contentBox() const override;
 
 protected:

@@ -1,11 +1,12 @@
 #include "platform/skeleton/skeleton_data.h"
 
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 
-namespace platform {
+namespace mq {
 namespace {
 
 using Json = nlohmann::json;
@@ -54,9 +55,9 @@ const Json::object_t& optionalMembers(const Json& object, const char* key) {
     return object.contains(key) ? members(object.at(key)) : none;
 }
 
-Data::Box box(const Json& value) {
-    const Data::Box result{number(value.at(0)), number(value.at(1)), number(value.at(2)), number(value.at(3))};
-    require(result.width >= 0 && result.height >= 0);
+Rect box(const Json& value) {
+    const Rect result{{number(value.at(0)), number(value.at(1))}, {number(value.at(2)), number(value.at(3))}};
+    require(result.size.width >= 0 && result.size.height >= 0);
     return result;
 }
 
@@ -88,6 +89,7 @@ public:
         data_.skins.emplace_back();
         for (const Json& bone : elements(skeleton.at("bones"))) readBone(bone);
         for (const Json& slot : optionalElements(skeleton, "slots")) readSlot(slot);
+        readLeaders(optionalElements(skeleton, "slots"));
         for (const auto& [name, skin] : optionalMembers(skeleton, "skins")) readSkin(name, skin);
         for (const auto& [name, motion] : optionalMembers(skeleton, "motions")) readMotion(name, motion);
         for (const Json& animation : optionalElements(skeleton, "animations")) readAnimation(animation);
@@ -122,6 +124,13 @@ private:
                                std::clamp(number(slot, "startAlpha", 1), 0.0f, 1.0f),
                                slot.contains("shows") ? attachments.at(text(slot.at("shows"))) : Data::kNone});
         for (const auto& [name, standard] : kSlotProperties) data_.setup.push_back(number(slot, name, standard));
+    }
+
+    void readLeaders(const Json::array_t& slots) {
+        for (int index = 0; index < std::ssize(slots); ++index) {
+            const Json& slot = slots[index];
+            data_.slots[index].leader = slot.contains("follows") ? slots_.at(text(slot.at("follows"))) : index;
+        }
     }
 
     Data::Attachment attachment(const Json& picture) const {
@@ -205,4 +214,4 @@ const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name
     return index == kNone ? nullptr : &animations[index];
 }
 
-}  // namespace platform
+}  // namespace mq

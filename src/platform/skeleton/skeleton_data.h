@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/skeleton/curve.h"
 
-namespace platform {
+namespace mq {
 
 // The parsed files of a skeleton (docs/skeletons.md). It never changes, so all nodes of one name share it.
 struct SkeletonData {
@@ -28,16 +28,13 @@ struct SkeletonData {
         int bone = 0;
         float startAlpha = 1;
         int attachment = kNone;
-    };
-
-    struct Box {
-        float x = 0, y = 0, width = 0, height = 0;
+        int leader = 0;  // the slot with which it is shown and hidden; usually itself
     };
 
     struct Attachment {
         int page = kNone;  // none: the attachment has no picture in this skin
-        Box region;        // pixels, from the page's upper-left corner
-        Box place;         // from the bone, y up
+        Rect region;  // pixels, from the page's upper-left corner
+        Rect place;         // from the bone, y up
     };
 
     // One picture for each attachment of every slot.
@@ -91,4 +88,4 @@ struct SkeletonData {
     int firstSlotChannel(int slot) const { return static_cast<int>(bones.size()) * kBoneChannels + slot * kSlotChannels; }
 };
 
-}  // namespace platform
+}  // namespace mq

@@ -6,15 +6,20 @@
 
 #include "platform/skeleton/skeleton_data.h"
 
-namespace platform {
+namespace mq {
 
 // What a skeleton plays, and for how long it has. It keeps time only; Pose turns that into a posture.
 class Tracks {
 public:
     struct Entry {
         const SkeletonData::Animation* animation = nullptr;
+        const SkeletonData::Motion* motion = nullptr;
         bool loop = false;
-        double time = 0;
+        double startsAt = 0;  // in the time of the entry before it
+        double time = 0;      // since it started
+
+        // The place in the motion.
+        float moment() const;
     };
 
     struct Track {
@@ -29,9 +34,11 @@ public:
 
     // Unknown names and negative track numbers do nothing.
     void set(int number, std::string_view name, bool loop);
-    void queue(int number, std::string_view name, bool loop);
+    void queue(int number, std::string_view name, bool loop, float delay = 0);
     void clear(int number);
     void advance(float seconds);
+    // Whatever plays now or next is not faded into.
+    void forgetPast();
 
     const Track* find(int number) const;
     std::span<const Track> all() const { return tracks_; }  // lowest first
@@ -43,8 +50,6 @@ private:
     Track& track(int number);
     void start(Track& track, const Entry& entry);
     void advance(Track& track, float seconds);
-    float length(const Entry& entry) const { return data_->motionOf(*entry.animation).duration; }
-    bool isAtRest(const Track& track) const;
 
     const SkeletonData* data_;
     std::vector<Track> tracks_;
@@ -52,4 +57,4 @@ private:
     bool hasPlayed_ = false;  // until then there is no posture to fade from
 };
 
-}  // namespace platform
+}  // namespace mq
