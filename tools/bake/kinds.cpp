@@ -9,7 +9,7 @@ namespace bake {
 
 std::vector<Kind> allKinds() {
     return {
-        pictureKind(), fontKind(), voiceKind(), effectKind(), musicKind(),
+        pictureKind(), fontKind(), voiceKind(), effectKind(), musicKind(), skeletonKind(),
     };
 }
 

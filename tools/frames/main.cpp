@@ -38,7 +38,8 @@ struct Frame {
 };
 
 bool matchesAny(const std::vector<std::string>& patterns, const std::string& name) {
-    return std::ranges::any_of(patterns, [&](const auto& pattern) { return !fnmatch(pattern.c_str(), name.c_str(), 0); });
+    return std::ranges::any_of(patterns,
+                               [&](const auto& pattern) { return !fnmatch(pattern.c_str(), name.c_str(), 0); });
 }
 
 std::string contentOf(const std::filesystem::path& file) {
@@ -142,7 +143,8 @@ bool writeSheet(const SkeletonData& data, const Options& options) {
     const auto& given = options.view;
     const Rect view = given.empty() ? hullOf(frames) : Rect{{given[0], given[1]}, {given[2], given[3]}};
     if (view.empty()) return false;
-    std::cout << "x " << view.left() << " to " << view.right() << ", y " << view.bottom() << " to " << view.top() << '\n';
+    std::cout << "x " << view.left() << " to " << view.right() << ", y " << view.bottom() << " to " << view.top()
+              << '\n';
 
     const float zoom = options.cell / std::max(view.size.width, view.size.height);
     const int width = static_cast<int>(view.size.width * zoom) + 4;

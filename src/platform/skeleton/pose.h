@@ -40,8 +40,8 @@ private:
 
     const SkeletonData* data_;
     std::vector<float> channels_;
-    std::vector<int> attachments_;  // by slot
-    std::vector<Transform> frames_;     // by bone
+    std::vector<int> attachments_;       // by slot
+    std::vector<Transform> frames_;      // by bone
     std::vector<float> left_, entered_;  // the two sides of a jump between animations
     int skin_ = 0;
 };

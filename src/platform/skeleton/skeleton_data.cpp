@@ -170,7 +170,8 @@ private:
         Data::AttachmentKeys result{slot};
         for (const Json& key : elements(list)) {
             const Json& name = key.at(1);
-            result.keys.push_back({number(key.at(0)), name.is_null() ? Data::kNone : attachments_[slot].at(text(name))});
+            result.keys.push_back(
+                {number(key.at(0)), name.is_null() ? Data::kNone : attachments_[slot].at(text(name))});
         }
         require(std::ranges::is_sorted(result.keys, {}, &Data::AttachmentKey::time));
         return result;

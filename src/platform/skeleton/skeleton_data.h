@@ -33,8 +33,8 @@ struct SkeletonData {
 
     struct Attachment {
         int page = kNone;  // none: the attachment has no picture in this skin
-        Rect region;  // pixels, from the page's upper-left corner
-        Rect place;         // from the bone, y up
+        Rect region;       // pixels, from the page's upper-left corner
+        Rect place;        // from the bone, y up
     };
 
     // One picture for each attachment of every slot.
@@ -85,7 +85,9 @@ struct SkeletonData {
     const Motion& motionOf(const Animation& animation) const { return motions[animation.motion]; }
 
     static int firstBoneChannel(int bone) { return bone * kBoneChannels; }
-    int firstSlotChannel(int slot) const { return static_cast<int>(bones.size()) * kBoneChannels + slot * kSlotChannels; }
+    int firstSlotChannel(int slot) const {
+        return static_cast<int>(bones.size()) * kBoneChannels + slot * kSlotChannels;
+    }
 };
 
 }  // namespace mq

@@ -61,7 +61,8 @@ std::optional<Atlas::Placed> Atlas::render(const Drawing& drawing) {
     const Rect ink = drawing.inkBox();
     if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
 
-    const double left = std::floor(ink.x * pixelsPerUnit_) - kMargin, top = std::floor(ink.y * pixelsPerUnit_) - kMargin;
+    const double left = std::floor(ink.x * pixelsPerUnit_) - kMargin,
+                 top = std::floor(ink.y * pixelsPerUnit_) - kMargin;
     const double width = std::ceil((ink.x + ink.width) * pixelsPerUnit_) + kMargin - left;
     const double height = std::ceil((ink.y + ink.height) * pixelsPerUnit_) + kMargin - top;
     if (std::max(width, height) > kLargestPage) throw std::runtime_error("a picture is larger than a page");

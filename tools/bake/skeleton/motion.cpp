@@ -27,7 +27,8 @@ double slopeBetween(double before, double after) {
 
 }  // namespace
 
-Motion::Motion(const Row& row, const Reading& reading) : reversed_(row.flag("reverse")), amount_(row.number("amount", 1)) {
+Motion::Motion(const Row& row, const Reading& reading)
+    : reversed_(row.flag("reverse")), amount_(row.number("amount", 1)) {
     row.allowOnly(
         {"pose", "motion", "with", "keys", "ease", "add", "sway", "length", "loop", "at", "amount", "ramp", "reverse"});
     if (row.has("pose")) held_ = Pose(row.value("pose"), row, reading, Pose::Mode::Replace);
@@ -141,7 +142,8 @@ void Motion::applyLayer(const Motion& layer, const Body& body, Posture& posture,
 void Motion::applyKeys(const Body& body, Posture& posture, double time) const {
     if (time < keys_.front().time) time += length_;
     const int last = static_cast<int>(keys_.size()) - 1;
-    const int from = static_cast<int>(std::ranges::upper_bound(keys_, time + kInstant, {}, &Key::time) - keys_.begin()) - 1;
+    const int from =
+        static_cast<int>(std::ranges::upper_bound(keys_, time + kInstant, {}, &Key::time) - keys_.begin()) - 1;
     if (from == last || keys_[from].ease == Ease::Step) return keys_[from].pose.apply(body, posture);
 
     const auto posed = [&](int key) {

@@ -23,7 +23,9 @@ bool hasAny(const Row& row, std::initializer_list<std::string_view> keys) {
     return std::ranges::any_of(keys, [&](std::string_view key) { return row.has(key); });
 }
 
-bool setsBone(const Row& part) { return hasAny(part, {"turn", "angle", "x", "y", "scale", "stretch", "reach", "offset"}); }
+bool setsBone(const Row& part) {
+    return hasAny(part, {"turn", "angle", "x", "y", "scale", "stretch", "reach", "offset"});
+}
 bool setsSlot(const Row& part) { return hasAny(part, {"show", "alpha", "tint"}); }
 
 bool answersTo(const Rig::Slot& slot, const std::string& name) { return slot.role == name || slot.name == name; }
@@ -41,7 +43,6 @@ std::pair<Row, Reading> Reading::open(const std::string& section, const std::str
     const Row& entry = user.catalogue().entry(section, name.substr(flips ? 1 : 0), user);
 
     Value variables = entry.has("with") ? entry.value("with") : Value::object();
-    variables.update(user.variables());
     if (user.has("with")) variables.update(user.value("with"));
     const auto rows = entry.expand(variables);
     if (rows.size() != 1) entry.fail("a " + section + " cannot be a family");
@@ -69,7 +70,8 @@ void Pose::read(const Value& source, const Row& user, const Reading& reading) {
 
     if (source.contains("pose")) read(source.at("pose"), user, reading);
     const Rig& rig = reading.body.rig();
-    for (const auto& [name, value] : source.items()) {
+    const Row table = user.child(source);
+    for (const auto& [name, value] : table.fields().items()) {
         if (name == "pose") continue;
         const Row part = user.child(value.is_object() ? value : Value{{value.is_string() ? "show" : "turn", value}});
         part.allowOnly(
@@ -151,8 +153,10 @@ void Pose::readSlot(int slot, const Row& part, const Body& body) {
         const auto& [name, attachments] = std::tie(body.rig().slots()[slot].name, body.rig().slots()[slot].attachments);
         const std::string shown = part.text("show");
         const auto found = std::ranges::find(attachments, shown, &Rig::Attachment::name);
-        if (found == attachments.end() && !shown.empty()) part.fail("slot '" + name + "' has no picture '" + shown + "'");
-        steps_.push_back({Step::Show, slot, static_cast<double>(shown.empty() ? Rig::kNone : found - attachments.begin())});
+        if (found == attachments.end() && !shown.empty())
+            part.fail("slot '" + name + "' has no picture '" + shown + "'");
+        steps_.push_back(
+            {Step::Show, slot, static_cast<double>(shown.empty() ? Rig::kNone : found - attachments.begin())});
     }
     if (part.has("alpha")) set(body.ofSlot(slot, Body::Alpha), part.number("alpha"));
     if (part.has("tint")) {

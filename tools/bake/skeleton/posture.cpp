@@ -74,7 +74,9 @@ Limb bent(Vector upper, Vector lower, Vector target, int bend) {
 
 Limb foreshortened(Vector upper, Vector lower, Vector target, double lowerTurn) {
     double growth = 1;
-    const auto whole = [&] { return Vector{upper.x, upper.y * growth} + turned({lower.x, lower.y * growth}, lowerTurn); };
+    const auto whole = [&] {
+        return Vector{upper.x, upper.y * growth} + turned({lower.x, lower.y * growth}, lowerTurn);
+    };
     for (int pass = 0; pass < 4; ++pass) growth *= length(target) / length(whole());
     return {heading(target) - heading(whole()), lowerTurn, growth};
 }
@@ -149,8 +151,9 @@ void Body::solveLimb(Posture& posture, int end) const {
                            numbers[TargetY] / weight + frames.number(end, NudgeY)};
         const Vector point = frames.toDrawing(reach.on, drawn - bones[reach.on].at);
         const Vector target = frames.fromDrawing(bones[upper].parent, point) - frames.joint(upper);
-        const Limb limb = reach.bend == 0 ? foreshortened(frames.joint(lower), frames.joint(end), target, free.lowerTurn)
-                                          : bent(frames.joint(lower), frames.joint(end), target, reach.bend);
+        const Limb limb = reach.bend == 0
+                              ? foreshortened(frames.joint(lower), frames.joint(end), target, free.lowerTurn)
+                              : bent(frames.joint(lower), frames.joint(end), target, reach.bend);
         mixed.upperTurn += weight * (usualTurn + std::remainder(limb.upperTurn - usualTurn, 360) - free.upperTurn);
         mixed.lowerTurn += weight * (limb.lowerTurn - free.lowerTurn);
         mixed.growth += weight * (limb.growth - 1);

@@ -97,8 +97,8 @@ void Rig::addSlot(const Row& row) {
     if (row.has("like")) return addCopies(row);
 
     const bool isNameless = !row.has("name") && row.has("follows");
-    const std::string name = isNameless ? "#" + std::to_string(slots_.size()) + "." + std::to_string(sources_.size())
-                                        : row.text("name");
+    const std::string name =
+        isNameless ? "#" + std::to_string(slots_.size()) + "." + std::to_string(sources_.size()) : row.text("name");
     const auto old = row.has("renames") ? slots_.begin() + slot(row.text("renames"), row)
                                         : std::ranges::find(slots_, name, &Slot::name);
     Slot result = old == slots_.end() ? Slot{name, name} : *old;

@@ -77,7 +77,8 @@ private:
                               {"rotation", -row.number("rotate", 0)},
                               {"scaleX", scaleX},
                               {"scaleY", scale}});
-        placement_.push_back({{"name", kPlacement}, {"parent", placement_[0]["name"]}, {"x", shift.x}, {"y", -shift.y}});
+        placement_.push_back(
+            {{"name", kPlacement}, {"parent", placement_[0]["name"]}, {"x", shift.x}, {"y", -shift.y}});
     }
 
     void readSkins(const Row& row) {
@@ -92,7 +93,8 @@ private:
         const auto alike = [](const Rig::Slot& a, const Rig::Slot& b) {
             return a.name == b.name && a.attachments.size() == b.attachments.size();
         };
-        if (!std::ranges::equal(rig.slots(), body_.rig().slots(), alike)) row.fail("all skins must have the same slots");
+        if (!std::ranges::equal(rig.slots(), body_.rig().slots(), alike))
+            row.fail("all skins must have the same slots");
 
         Skin& skin = skins_.emplace_back(name);
         for (const Rig::Slot& slot : rig.slots()) {
@@ -112,13 +114,14 @@ private:
         fields.erase("name");
         fields.erase("skin");
         // Animations that differ only in their skin share a motion, which is named after the first of them.
-        const auto [motion, isNew] = motionNames_.try_emplace(fields.dump() + row.variables().dump(), name);
+        const auto [motion, isNew] = motionNames_.try_emplace(fields.dump(), name);
         if (isNew) motions_.emplace_back(name, Motion(row.child(fields), reading()));
 
         Value animation{{"name", name}, {"motion", motion->second}};
         if (row.has("skin")) {
             const std::string skin = row.text("skin");
-            if (skin.empty() || std::ranges::count(skins_, skin, &Skin::name) == 0) row.fail("unknown skin '" + skin + "'");
+            if (skin.empty() || std::ranges::count(skins_, skin, &Skin::name) == 0)
+                row.fail("unknown skin '" + skin + "'");
             animation["skin"] = skin;
         }
         animations_.push_back(animation);
@@ -128,7 +131,8 @@ private:
         Value list = placement_;
         const auto& bones = body_.rig().bones();
         for (int index = 0; index < std::ssize(bones); ++index) {
-            Value bone{{"name", bones[index].name}, {"parent", index == 0 ? kPlacement : bones[bones[index].parent].name}};
+            Value bone{{"name", bones[index].name},
+                       {"parent", index == 0 ? kPlacement : bones[bones[index].parent].name}};
             bone.update(keyframes.setupOfBone(index));
             list.push_back(bone);
         }
