@@ -199,9 +199,12 @@ void SvgWriter::resolveReferences(const SvgFile& file, pugi::xml_node node, Elem
     const Target target = follow(file, href);
     element.attributes["href"] = "#" + define(target.file, target.node, element.look);
     if (&target.file == &file || std::string_view(node.name()) != "use") return;
-    // What comes from another file keeps the paint that it has there, unless the <use> says otherwise.
+    // Colours come from the <use> alone, but line widths and the like that it leaves open are those of the other file.
+    const Map here = inherited(file, node.parent(), element.look).style;
     for (auto& [name, value] : inherited(target.file, target.node.parent(), element.look).style) {
-        if (!element.attributes.contains(name)) element.style.try_emplace(name, std::move(value));
+        const bool isColour = (name == "fill" || name == "stroke") && value != "none";
+        if (isColour || here.contains(name) || element.attributes.contains(name)) continue;
+        element.style.try_emplace(name, std::move(value));
     }
 } catch (const SourceError&) {
     throw;
