@@ -31,6 +31,7 @@ private:
     Watched<Node> stencil_;
     float alphaThreshold_;
     bool inverted_ = false;
+    bool paintingStencil_ = false;
 };
 
 }  // namespace mq

@@ -19,6 +19,9 @@ public:
     enum class Alpha { Keep, Drop };
     /// A sprite that is made from the file afterwards reads it afresh. A failure is logged and gives false.
     bool savePng(const std::string& path, Alpha alpha) const;
+
+private:
+    TexturePtr target_;
 };
 
 }  // namespace mq

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/render/texture.h"
@@ -20,7 +19,9 @@ struct FrameStats {
 
 /// Draws the stage, stretched over a surface of this many pixels.
 FrameStats drawFrame(int width, int height);
-/// Draws the stage off screen.
+/// Waits until all that was drawn has reached the surface, for those who time it.
+void finish();
+/// Draws the stage off screen. Empty if no surface can be opened.
 Pixels snapshot(int width = 1280, int height = 768);
 /// A failure is logged and gives false.
 bool savePng(const Pixels& pixels, const std::string& path);

@@ -30,8 +30,12 @@ public:
 
 protected:
     void draw(Painter& painter, const Transform& toWorld) override;
+    /// Draws a part of the picture in its usual place; `share` counts from 0 to 1 on each axis of the node.
+    void drawShare(Painter& painter, const Transform& toWorld, const Rect& share) const;
 
 private:
+    void setTexture(TexturePtr texture);
+
     std::string image_;
     TexturePtr texture_;
     Rect part_;

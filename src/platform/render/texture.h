@@ -26,6 +26,7 @@ namespace textures {
 TexturePtr load(const std::string& name);
 /// From the bytes of a PNG or JPEG file; null if they are damaged.
 TexturePtr decode(const std::string& fileBytes);
+TexturePtr fromPixels(Pixels pixels);
 Size sizeOf(const Texture& texture);
 /// Textures that are still in use stay whole.
 void emptyCache();

@@ -8,6 +8,8 @@
 
 namespace mq {
 
+class Font;
+
 enum class Align { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
@@ -66,8 +68,13 @@ protected:
 private:
     struct Layout;
 
+    Layout& layout() const;
+    /// Only if the text does not decide a side.
+    bool boxGivesSize() const;
+
     std::string text_;
     TextStyle style_;
+    Font* font_ = nullptr;  ///< Null if it is missing.
     mutable std::unique_ptr<Layout> layout_;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+
+#include "platform/render/texture.h"
+
+/// PNG and JPEG files.
+namespace mq::image_file {
+
+/// Looks only at the file's two ends. Nothing if it is of another kind, cut short or absurdly large.
+std::optional<Size> measure(std::istream& file);
+std::optional<Pixels> decode(const std::string& bytes);
+/// A failure is logged and gives false.
+bool savePng(const Pixels& pixels, bool withAlpha, const std::string& path);
+
+}  // namespace mq::image_file

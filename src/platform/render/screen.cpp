@@ -1,0 +1,67 @@
+#include "platform/render/screen.h"
+
+#include <chrono>
+
+#include "platform/render/image_file.h"
+#include "platform/render/renderer.h"
+#include "platform/render/residency.h"
+#include "platform/stage/stage.h"
+
+namespace mq::screen {
+namespace {
+
+/// Takes the frames when there is no window. Never destroyed, since the drawing surface may be gone at exit.
+std::optional<gpu::Sheet>& standIn() {
+    static auto* const instance = new std::optional<gpu::Sheet>;
+    return *instance;
+}
+
+FrameStats drawStage(gpu::Sheet* sheet, int width, int height) {
+    const auto start = std::chrono::steady_clock::now();
+    Painter painter;
+    stage().draw(painter);
+    const std::vector<Quad> quads = painter.takeQuads();
+    const std::chrono::duration<double> listTime = std::chrono::steady_clock::now() - start;
+
+    const int drawCalls = renderer::render(quads, {sheet, width, height, kCanvas}, renderer::Ground::Black);
+    residency::endFrame();
+    return {drawCalls, listTime.count()};
+}
+
+void dropSheets() {
+    standIn().reset();
+    residency::evictAll();
+}
+
+}  // namespace
+
+void useCurrentContext() {
+    gpu::adoptCurrentContext();
+    dropSheets();
+}
+
+void release() {
+    dropSheets();
+    gpu::close();
+}
+
+FrameStats drawFrame(int width, int height) {
+    if (width <= 0 || height <= 0 || !gpu::open()) return {};
+    if (gpu::hasWindow()) return drawStage(nullptr, width, height);
+    auto& sheet = standIn();
+    if (!sheet || sheet->width() != width || sheet->height() != height) sheet.emplace(width, height);
+    return drawStage(&*sheet, width, height);
+}
+
+void finish() { gpu::finish(); }
+
+Pixels snapshot(int width, int height) {
+    if (width <= 0 || height <= 0 || !gpu::open()) return {};
+    gpu::Sheet sheet(width, height);
+    drawStage(&sheet, width, height);
+    return sheet.read();
+}
+
+bool savePng(const Pixels& pixels, const std::string& path) { return image_file::savePng(pixels, true, path); }
+
+}  // namespace mq::screen
