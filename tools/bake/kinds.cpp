@@ -2,6 +2,7 @@
 
 #include "art/picture.h"
 #include "font/font.h"
+#include "particles/particles.h"
 #include "skeleton/skeleton.h"
 #include "sound/sound.h"
 
@@ -9,7 +10,7 @@ namespace bake {
 
 std::vector<Kind> allKinds() {
     return {
-        pictureKind(), fontKind(), voiceKind(), effectKind(), musicKind(), skeletonKind(),
+        pictureKind(), fontKind(), voiceKind(), effectKind(), musicKind(), skeletonKind(), particlesKind(),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/node.h"
 
@@ -27,6 +28,12 @@ public:
     void setGrouped(bool grouped);
     /// How far from the emitter, each way, a particle may be born.
     void setPositionVariance(Point variance);
+    /// These two hold for the particles born from now on.
+    void setParticleLife(float seconds);
+    void setParticleColor(Color color);
+
+    /// Where the living particles are on the canvas.
+    std::vector<Point> particlePositions() const;
 
 protected:
     void advance(float seconds) override;

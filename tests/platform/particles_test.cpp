@@ -1,0 +1,135 @@
+#include "platform/particles/particles.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/core/random.h"
+#include "platform/files/files.h"
+#include "platform/stage/stage.h"
+
+namespace mq {
+namespace {
+
+class ParticleSystems : public testing::Test {
+protected:
+    void SetUp() override {
+        files::setSearchPaths({MARQUELLE_PACK});
+        random::seed(1);
+        auto scene = std::make_unique<Layer>();
+        layer = scene.get();
+        stage().replaceScene(std::move(scene));
+        stage().step();
+    }
+    void TearDown() override { stage().reset(); }
+
+    static void wait(double seconds) {
+        for (double passed = 0; passed < seconds; passed += kStepSeconds) stage().step();
+    }
+
+    static bool reaches(const Particles& system, const Rect& box) {
+        return std::ranges::any_of(system.particlePositions(), [&](Point point) { return box.contains(point); });
+    }
+
+    Layer* layer = nullptr;
+};
+
+TEST_F(ParticleSystems, EveryBurstOfThePackShowsAndThenRemovesItself) {
+    const std::set<std::string> endless{"DryerParticcle",        "FlowerParticle",   "JuicePuring",
+                                        "SkyParticle",           "Stame_Partical_2", "StarFallParticle",
+                                        "shower_view1_particle", "splash1",          "spray"};
+    int systems = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MARQUELLE_PACK)) {
+        if (entry.path().extension() != ".plist") continue;
+        SCOPED_TRACE(entry.path());
+        ++systems;
+        const Watched system = layer->add<Particles>(entry.path().filename());
+        system->setAutoRemove(true);
+        wait(0.2);
+        ASSERT_TRUE(system);
+        EXPECT_FALSE(system->particlePositions().empty());
+
+        wait(5);
+        ASSERT_EQ(static_cast<bool>(system), endless.contains(entry.path().stem()));
+        if (system) system->removeFromParent();
+    }
+    EXPECT_GT(systems, endless.size());
+}
+
+TEST_F(ParticleSystems, StoppingSparesWhatIsOutAndRestartingBeginsAfresh) {
+    auto* spray = layer->add<Particles>("spray.plist");
+    spray->stop();
+    wait(0.2);
+    EXPECT_TRUE(spray->particlePositions().empty());
+
+    spray->restart();
+    wait(1);
+    spray->stop();
+    wait(0.1);
+    EXPECT_FALSE(spray->particlePositions().empty());
+
+    spray->pause();
+    const auto frozen = spray->particlePositions();
+    wait(1);
+    EXPECT_EQ(spray->particlePositions(), frozen);
+
+    spray->resume();
+    wait(1);
+    EXPECT_TRUE(spray->particlePositions().empty());
+    EXPECT_EQ(spray->parent(), layer);
+}
+
+TEST_F(ParticleSystems, OnlyGroupedParticlesFollowTheirNode) {
+    for (const bool grouped : {false, true}) {
+        auto* spray = layer->add<Particles>("spray.plist");
+        spray->setGrouped(grouped);
+        wait(0.2);
+        const Point before = spray->particlePositions().at(0);
+        spray->setX(300);
+        EXPECT_NEAR(spray->particlePositions().at(0).x - before.x, grouped ? 300 : 0, 0.01);
+    }
+}
+
+TEST_F(ParticleSystems, JetsReachWhereTheirToolsWork) {
+    struct Jet {
+        const char* file;
+        float rotation;
+        float scaleX;
+        Point target;
+    };
+    for (const Jet& jet :
+         {Jet{"shower_view1_particle.plist", 0, 1, {-170, -295}}, Jet{"shower_view1_particle.plist", -30, 1, {0, -400}},
+          Jet{"DryerParticcle.plist", 0, 1, {-280, 0}}, Jet{"spray.plist", 0, -1, {-180, 0}}}) {
+        auto* system = layer->add<Particles>(jet.file);
+        system->setRotation(jet.rotation);
+        system->setScaleX(jet.scaleX);
+        wait(1);
+        EXPECT_TRUE(reaches(*system, Rect::around(jet.target, {100, 100}))) << jet.file;
+    }
+
+    auto* juice = layer->add<Particles>("JuicePuring.plist");
+    juice->setParticleLife(0.6f);
+    wait(1);
+    EXPECT_TRUE(reaches(*juice, Rect::around({0, -175}, {20, 20})));
+    EXPECT_FALSE(reaches(*juice, Rect::around({0, -215}, {20, 20})));
+}
+
+TEST_F(ParticleSystems, AMissingOrDamagedFileHasAlreadyFinished) {
+    const std::string damaged = testing::TempDir() + "damaged.plist";
+    std::ofstream(damaged) << "<plist><dict><key>emitters</key><array><dict><key>rate</key><real>9</real>"
+                              "<key>picture</key><data>AAAA</data></dict></array></dict></plist>";
+    for (const std::string& file : {std::string("nowhere.plist"), damaged}) {
+        const Watched system = layer->add<Particles>(file);
+        EXPECT_FALSE(system->emitting());
+        system->setAutoRemove(true);
+        stage().step();
+        EXPECT_FALSE(system);
+    }
+    std::filesystem::remove(damaged);
+}
+
+}  // namespace
+}  // namespace mq
