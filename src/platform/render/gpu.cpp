@@ -16,6 +16,9 @@ enum Attribute : GLuint { kPosition, kTexel, kColor };
 /// As many as 16-bit indices reach.
 constexpr std::size_t kQuadsPerCall = 16384;
 
+/// Of the view that is opened here when the app has given none.
+constexpr char kOwnViewName[] = "AndroidSampleProject";
+
 // There is no depth test: z only cuts off what comes too near the camera.
 constexpr const char* kVertexShader = R"(
 attribute vec3 position;
@@ -115,7 +118,7 @@ bool openWithoutDisplay() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    context.hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    context.hiddenWindow = SDL_CreateWindow(kOwnViewName, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (context.hiddenWindow) context.own = SDL_GL_CreateContext(context.hiddenWindow);
     return context.own != nullptr;
 }

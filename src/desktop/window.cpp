@@ -1,0 +1,110 @@
+#include "desktop/window.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "game/game.h"
+#include "platform/render/screen.h"
+#include "platform/stage/stage.h"
+#include "shell/app/game_application.h"
+
+namespace mq::desktop {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+void askForSurface(const SurfaceAttributes& surface) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.samples);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display (--headless needs none)");
+}
+
+Window::Window() {
+    askForSurface(GameApplication::surfaceAttributes());
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail("cannot open a window");
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) fail("cannot draw with OpenGL ES 2");
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    screen::useCurrentContext();
+}
+
+Window::~Window() { screen::release(); }
+
+void Window::pollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void Window::draw() {
+    if (minimised_) return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    screen::drawFrame(width, height);
+    SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: onButton(event.button); break;
+        case SDL_MOUSEMOTION:
+            if (fingerDown_) stage().touchMoved(toCanvas(event.motion.x, event.motion.y));
+            break;
+        case SDL_KEYUP: stage().keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? Key::Back : Key::Other); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setMinimised(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                setMinimised(false);
+            break;
+        default: break;
+    }
+}
+
+void Window::onButton(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    fingerDown_ = button.state == SDL_PRESSED;
+    if (fingerDown_) {
+        stage().touchBegan(toCanvas(button.x, button.y));
+    } else {
+        stage().touchEnded(toCanvas(button.x, button.y));
+    }
+}
+
+void Window::setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised) return;
+    if (minimised) {
+        game::enterBackground();
+    } else {
+        game::enterForeground();
+    }
+}
+
+Point Window::toCanvas(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {kCanvas.width * x / width, kCanvas.height * (height - y) / height};
+}
+
+}  // namespace mq::desktop
