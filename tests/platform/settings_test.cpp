@@ -1,0 +1,101 @@
+#include "platform/files/settings.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/files/files.h"
+#include "support/scratch_folder.h"
+
+namespace mq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Settings : public testing::Test {
+protected:
+    Settings() {
+        files::setWritableFolder(folder.path());
+        settings::open();
+    }
+    ~Settings() override {
+        settings::close();
+        logging::setSink({});
+    }
+
+    settings::Values stored() const { return settings::parse(files::read(file).value_or("")); }
+
+    ScratchFolder folder;
+    std::string file = folder / settings::kFileName;
+};
+
+TEST_F(Settings, FlushedValuesComeBackWithTheirTypes) {
+    settings::setBool("flag", true);
+    settings::setInt("count", -7);
+    settings::setFloat("ratio", 0.1f);
+    settings::setString("a \"key\"", "two\nlines, café");
+    settings::flush();
+    settings::open();
+
+    EXPECT_TRUE(settings::getBool("flag"));
+    EXPECT_EQ(settings::getInt("count"), -7);
+    EXPECT_EQ(settings::getFloat("ratio"), 0.1f);
+    EXPECT_EQ(settings::getString("a \"key\""), "two\nlines, café");
+    EXPECT_FALSE(settings::getBool("count"));
+    EXPECT_EQ(settings::getInt("missing"), 0);
+    EXPECT_EQ(settings::getString("flag", "fallback"), "fallback");
+}
+
+TEST_F(Settings, AFlushWithNothingChangedWritesNothing) {
+    settings::setInt("count", 1);
+    settings::flush();
+    std::filesystem::remove(file);
+    settings::setInt("count", 1);
+    settings::flush();
+    EXPECT_FALSE(files::exists(file));
+}
+
+TEST_F(Settings, UnflushedValuesAreWrittenAtExit) {
+    EXPECT_EXIT((settings::setBool("late", true), std::exit(0)), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(stored(), (settings::Values{{"late", true}}));
+}
+
+TEST_F(Settings, ADamagedFileReadsAsEmptyAndIsReplaced) {
+    const std::string damaged[] = {"",         R"({"flag": true, "cou)", "[true]",
+                                   "\xff\xfe", R"({"flag": 1e999})",     std::string(100'000, '[')};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 30));
+        std::ofstream(file) << text;
+        settings::open();
+        EXPECT_FALSE(settings::getBool("flag"));
+        settings::setInt("count", 1);
+        settings::flush();
+        EXPECT_EQ(stored(), (settings::Values{{"count", 1}}));
+    }
+}
+
+TEST_F(Settings, EntriesThatFitNoValueAreLeftOut) {
+    EXPECT_EQ(settings::parse(R"({"a": null, "b": [1], "c": 1e300, "d": 4294967296, "e": 2})"),
+              (settings::Values{{"d", 4294967296.0f}, {"e", 2}}));
+}
+
+TEST_F(Settings, AFailedWriteIsLoggedAndTriedAgainByTheNextFlush) {
+    std::vector<std::string> log;
+    logging::setSink([&](logging::Level, const std::string& line) { log.push_back(line); });
+    std::filesystem::remove(folder.path());
+    settings::setInt("count", 1);
+    settings::flush();
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot write " + file)));
+    EXPECT_THAT(stored(), IsEmpty());
+
+    std::filesystem::create_directory(folder.path());
+    settings::flush();
+    EXPECT_EQ(stored(), (settings::Values{{"count", 1}}));
+}
+
+}  // namespace
+}  // namespace mq
