@@ -1,0 +1,291 @@
+#include <fstream>
+
+#include "platform/drawing_fixture.h"
+#include "platform/render/clip.h"
+#include "platform/render/progress_bar.h"
+#include "platform/render/render_target.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace mq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRedTint{255, 0, 0}, kGreenTint{0, 255, 0}, kBlueTint{0, 0, 255};
+
+/// The four quarters of a picture around `centre`, in reading order.
+std::vector<Rgba> quarters(const Shot& shot, Point centre) {
+    const int x = centre.x, y = centre.y;
+    return {shot.at(x - 10, y + 10), shot.at(x + 10, y + 10), shot.at(x - 10, y - 10), shot.at(x + 10, y - 10)};
+}
+
+std::vector<float> sides(const Rect& box) { return {box.left(), box.bottom(), box.right(), box.top()}; }
+
+TEST_F(Drawing, SpritesAreFlippedTurnedAndCutToAPart) {
+    scene->add<Sprite>("flag.png", Point{100, 100});
+    scene->add<Sprite>("flag.png", Point{200, 100})->setFlippedX(true);
+    scene->add<Sprite>("flag.png", Point{300, 100})->setFlippedY(true);
+    scene->add<Sprite>("flag.png", Point{400, 100})->setRotation(90);
+    scene->add<Sprite>("flag.png", Point{500, 100})->setImagePart({{20, 0}, {20, 20}});
+    scene->add<Sprite>("wedge.png", Point{600, 100})->setFlippedX(true);
+
+    const Shot shot = shoot();
+    EXPECT_THAT(quarters(shot, {100, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
+    EXPECT_THAT(quarters(shot, {200, 100}), ElementsAre(kGreen, kRed, kLit, kBlue));
+    EXPECT_THAT(quarters(shot, {300, 100}), ElementsAre(kBlue, kLit, kRed, kGreen));
+    EXPECT_THAT(quarters(shot, {400, 100}), ElementsAre(kBlue, kRed, kLit, kGreen));
+    EXPECT_THAT(sides(shot.boxOf(kGreen, {{450, 50}, {100, 100}})), ElementsAre(490, 90, 510, 110));
+    EXPECT_THAT(sides(shot.boxOf(kLit, {{550, 50}, {100, 100}})), ElementsAre(580, 80, 600, 120));
+}
+
+TEST_F(Drawing, TintOpacityAndAddedLightMixWithWhatLiesBeneath) {
+    addSquare(*scene, kCentre, kBlueTint, 30);
+    addSquare(*scene, {100, 100}, kRedTint)->setOpacity(128);
+    addSquare(*scene, {200, 100}, kRedTint)->setBlend(Blend::Add);
+    scene->add<Sprite>("wedge.png", Point{300, 100});
+    addSquare(*scene, {800, 400}, kGreenTint, 8)->setOpacity(128);
+
+    const Shot shot = shoot();
+    EXPECT_EQ(shot.at(100, 100), (Rgba{128, 0, 127}));
+    EXPECT_EQ(shot.at(200, 100), (Rgba{255, 0, 255}));
+    EXPECT_EQ(shot.at(285, 100), kBlue);
+    EXPECT_EQ(shot.at(295, 100), (Rgba{128, 128, 255}));
+    EXPECT_EQ(shot.at(800, 400), (Rgba{0, 128, 127}));
+}
+
+TEST_F(Drawing, GlobalZOrderBeatsTheTreeAndSparesTheChildren) {
+    Sprite* lifted = addSquare(*scene, {100, 100}, kRedTint);
+    lifted->setGlobalZOrder(500);
+    addSquare(*lifted, {120, 20}, kRedTint);
+    addSquare(*scene, kCentre, kBlueTint, 30);
+    addSquare(*scene, {300, 100}, kGreenTint);
+    addSquare(*scene, {400, 100}, kGreenTint)->setZOrder(-1);
+
+    const Shot shot = shoot();
+    EXPECT_THAT((std::vector{shot.at(100, 100), shot.at(200, 100), shot.at(300, 100), shot.at(400, 100)}),
+                ElementsAre(kRed, kBlue, kGreen, kBlue));
+}
+
+TEST_F(Drawing, BatchingKeepsTheOrderOfPicturesThatOverlap) {
+    paint("large.png", 500, 500, [](int, int) { return kGreen; });
+    addSquare(*scene, {100, 100}, kRedTint);
+    scene->add<Sprite>("large.png", Point{350, 350});
+    addSquare(*scene, {300, 300}, kBlueTint);
+
+    const Shot shot = shoot();
+    EXPECT_THAT(quarters(shot, {100, 100}), ElementsAre(kRed, kGreen, kRed, kRed));
+    EXPECT_EQ(shot.at(300, 300), kBlue);
+}
+
+TEST_F(Drawing, AMostlyTransparentPictureLosesNoPixel) {
+    const auto inRing = [](int x, int y) { return std::abs(std::hypot(x - 250, y - 250) - 200) < 6 || x + y == 0; };
+    paint("ring.png", 500, 500, [&](int x, int y) { return inRing(x, y) ? Rgba{255, 0, 0, 128} : kClear; });
+    scene->add<Sprite>("ring.png", Point{250, 250});
+
+    const Shot shot = shoot();
+    for (int i = 0; i < 500 * 500; ++i) {
+        const int x = i % 500, y = i / 500;
+        ASSERT_EQ(shot.at(x, 499 - y), (inRing(x, y) ? Rgba{128, 0, 0} : kDark)) << x << ", " << y;
+    }
+}
+
+TEST_F(Drawing, ManyPicturesShareFewDrawCallsAndSurviveTheAtlasStartingAfresh) {
+    paint("tile.png", 380, 380, [](int, int) { return kLit; });
+    const std::string tile = *files::read("tile.png");
+    scene->add<Sprite>("flag.png", Point{100, 100});
+    for (int round = 0; round < 6; ++round) {
+        Node* group = scene->add<Node>();
+        for (int i = 0; i < 30; ++i)
+            group->add<Sprite>(textures::decode(tile), Point{300 + 10 * i, 400})->setScale(0.1f);
+        EXPECT_LE(screen::drawFrame(1024, 768).drawCalls, 4);
+        const Shot shot = shoot();
+        EXPECT_THAT(quarters(shot, {100, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
+        EXPECT_THAT(sides(shot.boxOf(kLit, {{200, 370}, {500, 60}})), ElementsAre(281, 381, 609, 419));
+        group->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
+    const std::string whole = *files::read("flag.png");
+    std::string scrambled = whole;
+    scrambled.replace(45, 20, 20, 'x');
+    std::string huge = whole;
+    huge[17] = '\x7f';
+    files::replace(folder + "/cut.png", whole.substr(0, whole.size() / 2));
+    files::replace(folder + "/huge.png", huge);
+    files::replace(folder + "/empty.png", "");
+    files::replace(folder + "/cut.jpg", "\xff\xd8\xff\xe0\x10");
+    files::replace(folder + "/scrambled.png", scrambled);
+
+    for (const char* name : {"absent.png", "cut.png", "huge.png", "empty.png", "cut.jpg"}) {
+        log.clear();
+        EXPECT_EQ(scene->add<Sprite>(name, Point{100, 100})->size(), Size{});
+        EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
+    }
+    // Its header is whole, and no more than that is read until it is drawn.
+    log.clear();
+    EXPECT_EQ(scene->add<Sprite>("scrambled.png", Point{100, 100})->size(), (Size{40, 40}));
+    EXPECT_THAT(log, ElementsAre());
+    EXPECT_EQ(shoot().at(100, 100), kDark);
+    EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
+}
+
+TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {
+    scene->add<Sprite>("flag.png", Point{100, 100});
+    shoot();
+    textures::emptyCache();
+    screen::release();
+    EXPECT_THAT(quarters(shoot(), {100, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
+}
+
+TEST_F(Drawing, ProgressBarsGrowOutOfTheirMidpoint) {
+    struct Case {
+        Point midpoint, changeRate;
+        float percent;
+        std::vector<Rgba> shown;
+    };
+    const std::vector<Case> cases{{{0, 0.5}, {1, 0}, 50, {kRed, kDark, kBlue, kDark}},
+                                  {{1, 0}, {0, 1}, 50, {kDark, kDark, kBlue, kLit}},
+                                  {{0, 1}, {0, 1}, 50, {kRed, kGreen, kDark, kDark}},
+                                  {{0, 1}, {0, 1}, 0, {kDark, kDark, kDark, kDark}},
+                                  {{0, 1}, {0, 1}, 140, {kRed, kGreen, kBlue, kLit}}};
+    for (const Case& each : cases) {
+        auto* bar = scene->add<ProgressBar>("flag.png", Point{100, 100}, each.midpoint, each.changeRate);
+        bar->setPercent(each.percent);
+        EXPECT_EQ(quarters(shoot(), {100, 100}), each.shown);
+        bar->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, AClipShowsItsChildrenWhereTheStencilIsOpaqueEnough) {
+    struct Case {
+        float threshold;
+        bool inverted;
+        float left, right;
+    };
+    for (const Case& each :
+         {Case{0.1f, false, 90, 120}, {0.8f, false, 100, 120}, {1, false, 80, 120}, {0.8f, true, 60, 100}}) {
+        auto* clip = scene->add<Clip>(each.threshold);
+        clip->setInverted(each.inverted);
+        clip->makeStencil<Sprite>("wedge.png", Point{100, 100});
+        addSquare(*clip, {90, 100}, kRedTint)->setScale(1.5f, 0.5f);
+        EXPECT_THAT(sides(shoot().boxOf(kRed, {{}, {200, 200}})), ElementsAre(each.left, 90, each.right, 110));
+        clip->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, ClipsNestOnTheScreenAndInARenderTarget) {
+    Node* group = scene->add<Node>();
+    auto* bar = group->add<ProgressBar>("white.png", Point{100, 100}, Point{1, 0}, Point{0, 1});
+    bar->setPercent(50);
+    auto* outer = group->add<Clip>();
+    outer->setStencil(bar);
+    auto* inner = outer->add<Clip>(0.8f);
+    inner->makeStencil<Sprite>("wedge.png", Point{100, 110});
+    addSquare(*inner, {100, 100}, kRedTint, 4)->setGlobalZOrder(1);
+    addSquare(*outer, {70, 100}, kGreenTint);
+    addSquare(*group, {160, 100}, kBlueTint);
+
+    RenderTarget target(300, 200);
+    target.capture(*group);
+    for (const Shot& shot : {shoot(), Shot{target.pixels()}}) {
+        const Rect all{{}, {200, 200}};
+        EXPECT_THAT(sides(shot.boxOf(kRed, all)), ElementsAre(100, 90, 120, 100));
+        EXPECT_THAT(sides(shot.boxOf(kGreen, all)), ElementsAre(80, 80, 90, 100));
+        EXPECT_THAT(sides(shot.boxOf(kBlue, all)), ElementsAre(140, 80, 180, 120));
+        EXPECT_EQ(shot.at(95, 90), kLit);
+    }
+}
+
+TEST_F(Drawing, ARenderTargetKeepsWhatWasCapturedUntilItIsErased) {
+    addSquare(*scene, {100, 100}, kWhite, 3)->setColor({9, 90, 9});
+    auto* target = scene->add<RenderTarget>(1024, 768);
+    target->setPosition(kCentre);
+    Sprite flag("flag.png", {100, 100});
+    target->capture(flag);
+    flag.setPosition({200, 100});
+    EXPECT_THAT(quarters(shoot(), {100, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
+
+    RenderTarget copy(200, 200);
+    copy.capture(*target);
+    Sprite rubber("wedge.png", {100, 120});
+    rubber.setBlend(Blend::Erase);
+    target->capture(rubber);
+    const Shot shot = shoot();
+    EXPECT_EQ(shot.at(85, 110), kRed);
+    EXPECT_EQ(shot.at(95, 110), (Rgba{132, 45, 4}));
+    EXPECT_EQ(shot.at(110, 110), (Rgba{9, 90, 9}));
+    EXPECT_EQ(shot.at(110, 90), kLit);
+    EXPECT_THAT(quarters({copy.pixels()}, {100, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
+}
+
+TEST_F(Drawing, ASavedPictureIsUprightAndStraightAndIsReadAfresh) {
+    const std::string path = folder + "/photo.png";
+    RenderTarget target(60, 40);
+    Sprite flag("flag.png", {20, 20});
+    flag.setOpacity(128);
+    target.capture(flag);
+    ASSERT_TRUE(target.savePng(path, RenderTarget::Alpha::Keep));
+    addSquare(*scene, kCentre, kBlueTint, 30);
+    scene->add<Sprite>(path, Point{110, 100});
+    ASSERT_TRUE(target.savePng(path, RenderTarget::Alpha::Drop));
+    scene->add<Sprite>(path, Point{210, 100});
+
+    const Shot shot = shoot();
+    EXPECT_EQ(shot.at(90, 110), (Rgba{128, 0, 127}));
+    EXPECT_EQ(shot.at(130, 100), kBlue);
+    EXPECT_THAT(quarters(shot, {200, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
+    EXPECT_EQ(shot.at(230, 100), kDark);
+
+    EXPECT_FALSE(target.savePng(folder + "/no folder/photo.png", RenderTarget::Alpha::Keep));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("no folder/photo.png")));
+}
+
+TEST_F(Drawing, APageTurnsInPerspectiveAndShowsItsBack) {
+    paint("page.png", 400, 200, [](int x, int) { return x < 200 ? kRed : kGreen; });
+    auto* page = scene->add<Sprite>("page.png", kCentre);
+    page->setAnchor({0, 0.5f});
+    const Rect region{{100, 150}, {900, 450}};
+
+    // A point s along the page lies s / 2 to the right and is magnified by 665.1 / (665.1 - 0.866 s).
+    page->setRotation3D({0, -60, 0});
+    const Shot lifted = shoot();
+    EXPECT_NEAR(lifted.boxOf(kRed, region).right(), 512 + 135.2, 1.5);
+    EXPECT_NEAR(lifted.boxOf(kGreen, region).right(), 512 + 417.4, 1.5);
+    EXPECT_NEAR(lifted.boxOf(kGreen, region).top(), 384 + 208.7, 1.5);
+
+    page->setRotation3D({0, -180, 0});
+    EXPECT_THAT(sides(shoot().boxOf(kGreen, region)), ElementsAre(112, 284, 312, 484));
+}
+
+TEST_F(Drawing, AChangeOfSceneFadesThroughBlack) {
+    addSquare(*scene, kCentre, kRedTint, 30);
+    auto next = std::make_unique<Layer>();
+    addSquare(*next, kCentre, kGreenTint, 30);
+    stage().replaceScene(std::move(next), 1);
+    for (const Rgba& expected : {Rgba{128, 0, 0}, kDark, Rgba{0, 128, 0}, kGreen}) {
+        for (int i = 0; i < 15; ++i) stage().step();
+        EXPECT_EQ(shoot().at(1023, 767), expected);
+    }
+}
+
+TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {
+    std::ofstream(folder + "/Sign.atlas")
+        << R"({"pages": [{"image": "flag.png", "regions": {"all": [0, 0, 40, 40], "green": [24, 4, 10, 10]}}]})";
+    std::ofstream(folder + "/Sign.json") << R"({
+        "bones": [{"name": "pole", "x": 100, "rotation": 90}],
+        "slots": [
+            {"name": "flag", "bone": "pole", "shows": "a", "attachments": {"a": {"region": "all", "box": [-20, -20, 40, 40]}}},
+            {"name": "tip", "bone": "pole", "shows": "a", "attachments": {"a": {"region": "green", "box": [50, -10, 20, 20]}}}],
+        "motions": {}, "animations": []})";
+    auto* sign = scene->add<Skeleton>("Sign", Point{100, 100});
+    sign->setSlotAlpha("tip", 0.5f);
+
+    const Shot shot = shoot();
+    EXPECT_THAT(quarters(shot, {200, 100}), ElementsAre(kGreen, kLit, kRed, kBlue));
+    EXPECT_EQ(shot.at(200, 160), (Rgba{0, 128, 0}));
+}
+
+}  // namespace
+}  // namespace mq
