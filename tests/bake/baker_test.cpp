@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "bake/baker_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,32 +45,13 @@ palette = { main = "{tint}" }
 draw = "scene/shapes.svg#left"
 )";
 
-// Runs the real program on a small tree of sources.
-class Baker : public testing::Test {
+class Baker : public BakerFixture {
 protected:
     void SetUp() override {
-        std::string pattern = testing::TempDir() + "bakerXXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
+        BakerFixture::SetUp();
         write("scene/shapes.svg", kShapes);
         write("kit/tile.svg", kTile);
         write("kit/kit.toml", kKit);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    void write(const std::string& name, const std::string& text) {
-        fs::create_directories((folder / "assets" / name).parent_path());
-        std::ofstream(folder / "assets" / name) << text;
-    }
-
-    bool bake(const std::string& catalogue, const std::string& shellPrefix = "") {
-        write("scene/shapes.toml", catalogue);
-        const std::string command = shellPrefix + MARQUELLE_BUILD "/bake -j1 --sources " +
-                                    (folder / "assets").string() + " --out " + (folder / "pack").string() + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        output.clear();
-        for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-        return pclose(pipe) == 0;
     }
 
     std::set<std::string> packed() const {
@@ -92,9 +75,6 @@ protected:
         };
         return at(png.width / 4) + " " + at(png.width * 3 / 4);
     }
-
-    fs::path folder;
-    std::string output;
 };
 
 std::string picture(const std::string& name, const std::string& fields) {
