@@ -1,7 +1,34 @@
 #include "game/game.h"
 
+// Start-up and the front end
+#include "frontend/character_selection.h"
+#include "frontend/level_screen.h"
+#include "frontend/main_screen.h"
+#include "shell/app/splash_screen.h"
+#include "shell/loading/loading_screen.h"
+
+// The magazine, the mail, the call and the interview
+
+// The gym
+
+// The spa
+
+// The mall, the studio and the album
+
+// Makeup
+
+// Dress-up
+
+// The party
+
+// The shows
+
+// The media finale
+
 namespace mq::game {
 namespace {
+
+constexpr int kNoLevel = -1;
 
 template <typename T>
 std::unique_ptr<Layer> build() {
@@ -9,7 +36,30 @@ std::unique_ptr<Layer> build() {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {SceneId::None, "", -1, build<Layer>},
+    // Start-up and the front end
+    {SceneId::SplashScreen, "SplashScreen", kNoLevel, build<SplashScreen>},
+    {SceneId::MainScreen, "MainScreen", kNoLevel, build<MainScreen>},
+    {SceneId::CharacterSelection, "CharacterSelection", kNoLevel, build<CharacterSelection>},
+    {SceneId::LevelScreen, "LevelScreen", kNoLevel, build<LevelScreen>},
+    {SceneId::LoadingScreen, "LoadingScreen", kNoLevel, build<LoadingScreen>},
+
+    // The magazine, the mail, the call and the interview
+
+    // The gym
+
+    // The spa
+
+    // The mall, the studio and the album
+
+    // Makeup
+
+    // Dress-up
+
+    // The party
+
+    // The shows
+
+    // The media finale
 };
 
 }  // namespace
