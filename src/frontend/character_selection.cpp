@@ -34,7 +34,8 @@ CharacterSelection::CharacterSelection() {
     hint_ = addAt<HintAnimation>(100);
     createSprite(this, "CharacterSelectionBG.jpg", kCentre);
     home_ = createSprite(this, "Setting_Home.png", {60 - 2.5f * state.I5_Width, kCanvas.height - 60}, 100);
-    createSprite(this, "BackgroundFrame1.png", {520, 519})->run(frameLoop(numbered("BackgroundFrame%d.png", 1, 3), 0.1f));
+    createSprite(this, "BackgroundFrame1.png", {520, 519})
+        ->run(frameLoop(numbered("BackgroundFrame%d.png", 1, 3), 0.1f));
     addFloorDots(this);
     createLights();
     createCharacter();
@@ -63,7 +64,8 @@ void CharacterSelection::EntryVocal() { entryVoice_ = audio::playEffect("Select 
 
 void CharacterSelection::IdleAnimation(int index) {
     static const std::vector<const char*> kRoutines[] = {{"Happy", "Idle", "Idle_EB"}, {"Idle_EB"}, {"Idle"}};
-    for (const char* base : random::pick(kRoutines)) girls_[index]->addAnimation(0, getAnimationName(base, index + 1), false);
+    for (const char* base : random::pick(kRoutines))
+        girls_[index]->addAnimation(0, getAnimationName(base, index + 1), false);
 }
 
 bool CharacterSelection::onTouchesBegan(const Touch& touch) {

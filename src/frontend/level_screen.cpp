@@ -73,7 +73,8 @@ void LevelScreen::addSigns() {
         Sign& sign = signs_[level];
         sign.plate = createSprite(map_, getFormatedString("LS_LevelName%d.png", level), kSignPlaces[level].plate, 1);
         sign.plate->setAnchor({0, 0});
-        sign.number = createSprite(map_, getFormatedString("LS_LevelNumber%d.png", level), kSignPlaces[level].number, 2);
+        sign.number =
+            createSprite(map_, getFormatedString("LS_LevelNumber%d.png", level), kSignPlaces[level].number, 2);
         sign.number->setTag(100);
         if (settings::getBool(levelKey(level))) {
             ++open;
@@ -146,7 +147,8 @@ void LevelScreen::onTouchesMoved(const Touch& touch) {
 void LevelScreen::onTouchesEnded(const Touch& touch) {
     if (background_->runsAction() || resetBoard_ || childByTag(kModalPopupTag)) return;
     if (distance(touch.in(*this), touchDown_) >= kTapRadius) return;
-    const auto sign = std::ranges::find_if(signs_, [&](const Sign& each) { return touch.hits(each.plate) || touch.hits(each.number); });
+    const auto sign = std::ranges::find_if(
+        signs_, [&](const Sign& each) { return touch.hits(each.plate) || touch.hits(each.number); });
     if (sign != signs_.end() && sign->plate->color().r == kWhite.r) {
         startLevel(static_cast<int>(sign - signs_.begin()), touch.in(*this));
     }
@@ -179,10 +181,14 @@ void LevelScreen::Redirect(int level) {
 
 void LevelScreen::CreateResetPopup() {
     resetDim_ = createSprite(this, "EP_Transparent_Bg.png", kCentre, 101);
-    resetBoard_ = addAt<QuestionBoard>(101, "Are you sure you want to change the character? Your recent progress will be lost. ", Point{379, 279}, Point{608, 279});
-    resetBoard_->run(sequence(wait(0.1f), scaleTo(0.5f, 1), call([this] {
-        resetVoice_ = audio::playEffect("Are You Sure You Want To Change The Character__ You recent progress will be lost.mp3");
-    })));
+    resetBoard_ =
+        addAt<QuestionBoard>(101, "Are you sure you want to change the character? Your recent progress will be lost. ",
+                             Point{379, 279}, Point{608, 279});
+    resetBoard_->run(
+        sequence(wait(0.1f), scaleTo(0.5f, 1), call([this] {
+                     resetVoice_ = audio::playEffect(
+                         "Are You Sure You Want To Change The Character__ You recent progress will be lost.mp3");
+                 })));
 }
 
 void LevelScreen::confirmReset() {

@@ -33,7 +33,8 @@ struct SoundSwitch {
 };
 
 constexpr SoundSwitch kMusic{&GameState::music, "Setting_MusicOn.png", "Setting_MusicOff.png", audio::setMusicVolume};
-constexpr SoundSwitch kVoice{&GameState::effects, "Setting_VocalOn.png", "Setting_VocalOff.png", audio::setEffectsVolume};
+constexpr SoundSwitch kVoice{&GameState::effects, "Setting_VocalOn.png", "Setting_VocalOff.png",
+                             audio::setEffectsVolume};
 
 void fadeInAfterASecond(Node* girl, Action then) {
     girl->setOpacity(0);
@@ -97,7 +98,8 @@ void MainScreen::addTitle() {
     constexpr Point kShineStart{-50, 563};
     auto* clip = addAt<Clip>(1000, 0.1f);
     clip->setStencil(title_);
-    createSprite(clip, "MS_Title_Shine.png", kShineStart)->run(forever(moveBy(10, {1300, 0}), place(kShineStart), wait(10)));
+    createSprite(clip, "MS_Title_Shine.png", kShineStart)
+        ->run(forever(moveBy(10, {1300, 0}), place(kShineStart), wait(10)));
 
     playRays_ = createSprite(this, "MS_ButtonPlayRaysEffect.png", {727, 300});
     playRays_->setScale(0);
@@ -158,7 +160,8 @@ void MainScreen::RandomAnimation() { dancer_->addAnimation(0, random::pick(kDanc
 
 void MainScreen::Flsh_Effect() {
     createSprite(this, "flash_Light.png", random::pick(kFlashes), 15)
-        ->run(sequence(wait(random::between(0.2f, 0.3f)), scaleTo(0.2f, 1.1f), playSound("camera click.mp3"), wait(0.2f), removeSelf()));
+        ->run(sequence(wait(random::between(0.2f, 0.3f)), scaleTo(0.2f, 1.1f), playSound("camera click.mp3"),
+                       wait(0.2f), removeSelf()));
 }
 
 bool MainScreen::onTouchesBegan(const Touch& touch) {

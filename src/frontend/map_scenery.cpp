@@ -5,7 +5,8 @@
 namespace mq {
 namespace {
 
-constexpr Point kRipples[] = {{201, 596}, {566, 596}, {986, 596}, {1225, 596}, {1590, 596}, {2010, 596}, {1699, 460}, {1949, 337}, {1915, 135}};
+constexpr Point kRipples[] = {{201, 596},  {566, 596},  {986, 596},  {1225, 596}, {1590, 596},
+                              {2010, 596}, {1699, 460}, {1949, 337}, {1915, 135}};
 constexpr Point kFountains[] = {{968, 276}, {522, 178}};
 constexpr float kFrameSeconds = 0.1f;
 
@@ -32,7 +33,8 @@ void addSearchlight(Node* map, Point lamp, Point beamFoot, float side) {
 void addMapWater(Node* map) {
     createSprite(map, "LS_Background_MainWater.png", {0, 0}, -2)->setAnchor({0, 0});
     for (const Point point : kRipples) {
-        createSprite(map, "LS_Water_0.png", point, -1)->run(frameLoop(numbered("LS_Water_%d.png", 0, 18, 2), kFrameSeconds));
+        createSprite(map, "LS_Water_0.png", point, -1)
+            ->run(frameLoop(numbered("LS_Water_%d.png", 0, 18, 2), kFrameSeconds));
     }
 }
 
@@ -40,7 +42,8 @@ void addMapBoats(Node* map, float margin) {
     constexpr Point kHarbour{2071, 760};
     addBoat(map, 0, {-378, 632}, Point{30, 20});
     addBoat(map, 1, kHarbour, Point{130, 20})
-        ->run(forever(moveTo(20, {999, 669}), moveTo(2, {704, 687}), moveTo(5, {322, 628}), moveTo(5, {-100 - margin, 600}), wait(10), place(kHarbour)));
+        ->run(forever(moveTo(20, {999, 669}), moveTo(2, {704, 687}), moveTo(5, {322, 628}),
+                      moveTo(5, {-100 - margin, 600}), wait(10), place(kHarbour)));
     addBoat(map, 2, {2156, 0}, std::nullopt);
 }
 

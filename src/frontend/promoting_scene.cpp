@@ -9,7 +9,9 @@ namespace mq {
 
 void PromotingScene::addMoreAppsButton() { addAt<MoreAppBTNCommon>(100, Point{kCanvas.width - 60, 70}); }
 
-void PromotingScene::addMoreGamesButton(int zOrder) { moreGames_ = createSprite(this, "MoreAppBtn.png", kParked, zOrder); }
+void PromotingScene::addMoreGamesButton(int zOrder) {
+    moreGames_ = createSprite(this, "MoreAppBtn.png", kParked, zOrder);
+}
 
 void PromotingScene::addBanner(Point position) {
     banner_ = addAt<Sprite>(100);
@@ -25,7 +27,8 @@ void PromotingScene::RefreshMoreBTN() {
 }
 
 void PromotingScene::openBannerLinkIfHit(const Touch& touch) {
-    if (touch.hits(banner_) && bannerIndex_ < state.MoreAppBTNImgUrl.size()) host().openUrl(state.MoreAppBTNImgUrl[bannerIndex_]);
+    if (touch.hits(banner_) && bannerIndex_ < state.MoreAppBTNImgUrl.size())
+        host().openUrl(state.MoreAppBTNImgUrl[bannerIndex_]);
 }
 
 bool PromotingScene::pressMoreGames(const Touch& touch) {

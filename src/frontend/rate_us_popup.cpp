@@ -45,7 +45,8 @@ bool RateUsLevel::onTouchesBegan(const Touch& touch) {
     // Close is tested where it would lie without the panel's offset.
     if (close_->boundingBox().contains(touch.in(*this)) && close_->opacity() == kReadyOpacity) {
         close_->setOpacity(kPressedOpacity);
-        slideAway(close_, [] {}, announceHomeScreen);
+        slideAway(
+            close_, [] {}, announceHomeScreen);
         return false;
     }
     if (touch.hits(sure_)) {

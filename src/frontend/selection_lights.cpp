@@ -18,10 +18,17 @@ struct DotBand {
     Span target;
 };
 
-constexpr DotBand kDotBands[] = {{30, {0, 340}, {-20, 340}}, {40, {340, 680}, {340, 680}}, {30, {680, 1024}, {680, 1100}}};
+constexpr DotBand kDotBands[] = {
+    {30, {0, 340}, {-20, 340}}, {40, {340, 680}, {340, 680}}, {30, {680, 1024}, {680, 1100}}};
 
 constexpr Point kSparkles[] = {
-{66, 515}, {66, 453}, {67, 389}, {67, 328}, {107, 574}, {106, 531}, {109, 483}, {109, 423}, {110, 359}, {150, 635}, {151, 576}, {152, 528}, {151, 468}, {150, 407}, {151, 345}, {193, 636}, {193, 576}, {193, 515}, {192, 438}, {193, 346}, {213, 468}, {213, 392}, {213, 330}, {233, 420}, {233, 362}, {255, 316}, {255, 681}, {297, 666}, {339, 680}, {404, 665}, {467, 680}, {547, 664}, {609, 680}, {673, 664}, {737, 682}, {737, 651}, {779, 681}, {818, 652}, {821, 514}, {821, 452}, {819, 392}, {820, 330}, {800, 360}, {840, 666}, {841, 621}, {841, 544}, {840, 468}, {840, 407}, {841, 331}, {883, 621}, {882, 546}, {884, 467}, {882, 375}, {927, 575}, {924, 530}, {924, 468}, {925, 406}, {926, 329}, {968, 513}, {967, 435}, {969, 375}};
+    {66, 515},  {66, 453},  {67, 389},  {67, 328},  {107, 574}, {106, 531}, {109, 483}, {109, 423}, {110, 359},
+    {150, 635}, {151, 576}, {152, 528}, {151, 468}, {150, 407}, {151, 345}, {193, 636}, {193, 576}, {193, 515},
+    {192, 438}, {193, 346}, {213, 468}, {213, 392}, {213, 330}, {233, 420}, {233, 362}, {255, 316}, {255, 681},
+    {297, 666}, {339, 680}, {404, 665}, {467, 680}, {547, 664}, {609, 680}, {673, 664}, {737, 682}, {737, 651},
+    {779, 681}, {818, 652}, {821, 514}, {821, 452}, {819, 392}, {820, 330}, {800, 360}, {840, 666}, {841, 621},
+    {841, 544}, {840, 468}, {840, 407}, {841, 331}, {883, 621}, {882, 546}, {884, 467}, {882, 375}, {927, 575},
+    {924, 530}, {924, 468}, {925, 406}, {926, 329}, {968, 513}, {967, 435}, {969, 375}};
 
 /// A lamp of three pictures, of which the second is the beam.
 struct LampSet {
@@ -56,11 +63,13 @@ void addFloorDot(Node* scene, const DotBand& band) {
 void addWallLights(Node* scene) {
     for (int column = 0; column < 7; ++column) {
         for (int k = 0; k < 4; ++k) {
-            Sprite* light = createSprite(scene, getFormatedString("WallLight1_%d.png", k + 1), {135 + 116 * column, 781});
+            Sprite* light =
+                createSprite(scene, getFormatedString("WallLight1_%d.png", k + 1), {135 + 116 * column, 781});
             light->setAnchor({0.5f, 1});
             if (column > 0) light->setOpacity(0);
             light->run(blink(random::between(0.4f, 0.5f) * k, 0.5f, 0, 0.5f));
-            light->run(forever(rotateTo(random::between(2, 3), -random::between(15, 30)), rotateTo(random::between(2, 3), random::between(15, 30))));
+            light->run(forever(rotateTo(random::between(2, 3), -random::between(15, 30)),
+                               rotateTo(random::between(2, 3), random::between(15, 30))));
         }
     }
 }
@@ -77,7 +86,9 @@ void addLampSet(Node* scene, const LampSet& set) {
 }
 
 void addFrontLight(Node* scene, Point position, Point anchor, bool flipped) {
-    const auto green = [](float low, float high) { return Color{0, static_cast<std::uint8_t>(random::between(low, high)), 0}; };
+    const auto green = [](float low, float high) {
+        return Color{0, static_cast<std::uint8_t>(random::between(low, high)), 0};
+    };
     Sprite* light = createSprite(scene, "TOPFrontLightRight.png", position, 15);
     light->setAnchor(anchor);
     light->setFlippedX(flipped);

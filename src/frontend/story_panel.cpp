@@ -12,8 +12,8 @@ constexpr Point kContainerAway{-1500, 0};
 constexpr int kGirlTrack = 1;
 constexpr const char* kIdles[] = {"Idle", "Idle_EB"};
 
-constexpr const char* kReminders[] = {"What are you waiting for_.mp3", "Hey, are you there_.mp3", "Come on, Let's play.mp3",
-                                      "Hey, are you there_.mp3", "Please come back.mp3"};
+constexpr const char* kReminders[] = {"What are you waiting for_.mp3", "Hey, are you there_.mp3",
+                                      "Come on, Let's play.mp3", "Hey, are you there_.mp3", "Please come back.mp3"};
 
 // The last level's opening is timed by hand, whatever its clips measure.
 constexpr int kLastLevel = kLevelCount - 1;
@@ -69,7 +69,11 @@ void Introdution_view::buildBoard() {
     skip_->setScale(0);
     levelButton_ = createSprite(board_, "Setting_Level.png", {board_->middle().x, 70.48f}, 1);
     levelButton_->setScale(0);
-    const TextStyle style{.font = kStoryFont, .size = 30, .box = {540, board_->size().height + 20}, .overflow = Overflow::Grow, .glow = kBlack};
+    const TextStyle style{.font = kStoryFont,
+                          .size = 30,
+                          .box = {540, board_->size().height + 20},
+                          .overflow = Overflow::Grow,
+                          .glow = kBlack};
     subtitle_ = board_->add<Label>(" ", style, Point{355.26f, 272.19f});
 }
 
@@ -127,12 +131,12 @@ void Introdution_view::Popup_Exit() {
     girl_->setAnimation(kGirlTrack, "Idle_EB", false);
     girl_->addAnimation(kGirlTrack, random::pick(kIdles), false);
     girl_->run(sequence(slideTo(1, kGirlAway, kPanelExit), call([this] {
-        textChange(" ");
-        container_->run(sequence(slideBy(0.5f, kContainerAway, kPanelExit), call([this] {
-            dim_->run(sequence(wait(0.2f), scaleTo(0, 0)));
-            RedirectToView();
-        })));
-    })));
+                            textChange(" ");
+                            container_->run(sequence(slideBy(0.5f, kContainerAway, kPanelExit), call([this] {
+                                                         dim_->run(sequence(wait(0.2f), scaleTo(0, 0)));
+                                                         RedirectToView();
+                                                     })));
+                        })));
 }
 
 void Introdution_view::RedirectToView() {
@@ -147,7 +151,8 @@ void Introdution_view::levle_End(bool) {
     textChange("");
     showUp(levelButton_);
     audio::playEffect(kPanelEntry.file);
-    container_->run(sequence(wait(0.2f), slideTo(0.5f, {0, 0}), call([this] { bringGirlIn([this] { speakClosing(); }); })));
+    container_->run(
+        sequence(wait(0.2f), slideTo(0.5f, {0, 0}), call([this] { bringGirlIn([this] { speakClosing(); }); })));
 }
 
 void Introdution_view::speakClosing() {

@@ -15,7 +15,8 @@ constexpr Lamp kTopLights[] = {{{594, 773}, 39.92f}, {{552, 773}, 40.14f}, {{502
                                {{919, 774}, 30.95f}, {{985, 769}, 30.95f}, {{24, 771}, 30.95f},  {{88, 771}, 30.95f}};
 constexpr Lamp kSideRays[] = {{{1181, 708}, 0},   {{729, 960}, 331.63f}, {{-452, 666}, 0}, {{-500, -250}, 652},
                               {{-400, 111}, 652}, {{-111, 934}, 21},     {{1198, -61}, 61}};
-constexpr Point kStars[] = {{106, 184}, {83, 144}, {187, 185}, {115, 102}, {152, 144}, {179, 105}, {739, 145}, {844, 104}, {807, 142}, {851, 185}, {773, 185}, {773, 185}, {781, 104}, {876, 144}};
+constexpr Point kStars[] = {{106, 184}, {83, 144},  {187, 185}, {115, 102}, {152, 144}, {179, 105}, {739, 145},
+                            {844, 104}, {807, 142}, {851, 185}, {773, 185}, {773, 185}, {781, 104}, {876, 144}};
 
 void addFloorLight(Node* lights, Point ray, Point front, bool mirrored) {
     createSprite(lights, "MS_BottomLightBack.png", {785, 217})->setFlippedX(mirrored);
@@ -71,7 +72,8 @@ void addTitleLights(Node* scene) {
     addDoorGlitter(scene, {243, 497}, true);
     addDoorGlitter(scene, {740, 522}, false);
     for (const Point point : kStars) {
-        createSprite(lights, "MS_Star.png", point)->run(forever(wait(random::between(0.5f, 1)), animate({"MS_StarLight.png", "MS_Star.png"}, 0.1f)));
+        createSprite(lights, "MS_Star.png", point)
+            ->run(forever(wait(random::between(0.5f, 1)), animate({"MS_StarLight.png", "MS_Star.png"}, 0.1f)));
     }
     addGirlLighting(lights);
     addSideRays(lights);

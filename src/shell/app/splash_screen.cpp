@@ -8,7 +8,8 @@ namespace mq {
 SplashScreen::SplashScreen() {
     demoClass::QELPromotion_HideMoreButton();
     createSprite(this, "Splash.png", kCentre);
-    add<Label>("Loading...", TextStyle{.font = kSystemFont, .size = 50, .color = kBlack}, Point{kCentre.x, 150})->setOpacity(0);
+    add<Label>("Loading...", TextStyle{.font = kSystemFont, .size = 50, .color = kBlack}, Point{kCentre.x, 150})
+        ->setOpacity(0);
     scheduleOnce(&SplashScreen::RunMyScene, 1);
 }
 

@@ -26,7 +26,9 @@ void LoadingScreenShow() {
     scene->addAt<LoadingRound>(10011)->setTag(Destination::Spinner);
 }
 
-void AddLoadingScreen(Node* node) { createSprite(node, "Loading_Bgipad.jpg", kCentre, 564646566)->setTag(kCoverTags[2]); }
+void AddLoadingScreen(Node* node) {
+    createSprite(node, "Loading_Bgipad.jpg", kCentre, 564646566)->setTag(kCoverTags[2]);
+}
 
 void RemoveLoadingScreen(Node* node) {
     for (const int tag : kCoverTags) {

@@ -69,14 +69,16 @@ void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x
 
 void HintAnimation::TwoWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int times, float seconds) {
     showHand({x1, y1});
-    hand_->run(sequence(wait(delay), fadeIn(0),
-                        repeat(times, sequence(fadeIn(0), moveTo(seconds, {x2, y2}), moveTo(seconds, {x1, y1}), fadeOut(0)))));
+    hand_->run(
+        sequence(wait(delay), fadeIn(0),
+                 repeat(times, sequence(fadeIn(0), moveTo(seconds, {x2, y2}), moveTo(seconds, {x1, y1}), fadeOut(0)))));
 }
 
 void HintAnimation::DirectionalHandHint(float delay, float x1, float y1, float x2, float y2, int times, float seconds) {
     showHand({x1, y1});
     const Action swings = repeat(2, sequence(moveTo(seconds, {x1, y1}), moveTo(seconds, {x2, y2})));
-    hand_->run(sequence(wait(delay), repeat(times, sequence(fadeIn(0.1f), swings, fadeOut(0.2f), place({x1, y1}), wait(2 * seconds)))));
+    hand_->run(sequence(
+        wait(delay), repeat(times, sequence(fadeIn(0.1f), swings, fadeOut(0.2f), place({x1, y1}), wait(2 * seconds)))));
 }
 
 void HintAnimation::BlinkHint(Point position, int times) {
@@ -87,11 +89,13 @@ void HintAnimation::BlinkHint(Point position, int times) {
 void HintAnimation::BlinkHint(Point position, float delay, int times) {
     hand_->setScale(0);
     showHand(position);
-    hand_->run(sequence(wait(delay), scaleTo(0, 1), repeat(times, sequence(fadeIn(0.3f), wait(0.5f), fadeOut(0.2f), wait(0.2f)))));
+    hand_->run(sequence(wait(delay), scaleTo(0, 1),
+                        repeat(times, sequence(fadeIn(0.3f), wait(0.5f), fadeOut(0.2f), wait(0.2f)))));
 }
 
 void HintAnimation::ShowTapHintHand(Point position, float rotation, float delay) {
-    tapAt(tapHand_, {0, 1}, position, rotation, delay, forever(scaleTo(0.3f, 0.8f), wait(0.1f), scaleTo(0.3f, 1), wait(0.3f)));
+    tapAt(tapHand_, {0, 1}, position, rotation, delay,
+          forever(scaleTo(0.3f, 0.8f), wait(0.1f), scaleTo(0.3f, 1), wait(0.3f)));
 }
 
 void HintAnimation::ShowTapHintArrow(Point position, float rotation, float delay) {

@@ -11,7 +11,8 @@ void openExitPopup(Node* layer, int zOrder, int tag) {
     popup->PauseMethod();
 }
 
-HomeButton::HomeButton(Point position, HomeButtonOptions options) : Sprite("Setting_Level.png", position), options_(options) {}
+HomeButton::HomeButton(Point position, HomeButtonOptions options)
+    : Sprite("Setting_Level.png", position), options_(options) {}
 
 bool HomeButton::press(const Touch& touch) {
     if (!pressLatched(touch, this)) return false;

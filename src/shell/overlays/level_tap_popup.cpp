@@ -7,7 +7,8 @@ namespace mq {
 Levle_Tap_Poup::Levle_Tap_Poup() {
     hidePromotion();
     createSprite(this, "EP_Transparent_Bg.png", kCentre);
-    board_ = addAt<QuestionBoard>(101, "Are You Sure You Want To Exit ?", Point{346.27f, 286.16f}, Point{629.81f, 286.16f});
+    board_ =
+        addAt<QuestionBoard>(101, "Are You Sure You Want To Exit ?", Point{346.27f, 286.16f}, Point{629.81f, 286.16f});
     board_->run(sequence(wait(0.5f), together(scaleTo(0.5f, 1), SoundAction::create("panel entry.mp3", 0.5f, 1))));
 
     scheduleOnce(&Levle_Tap_Poup::Start_Vocal, 1);

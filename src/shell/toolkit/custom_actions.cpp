@@ -8,7 +8,8 @@ Action SoundAction::create(const std::string& file, float seconds, int loop) {
     return Action::make<SoundAction>(file, seconds, loop);
 }
 
-SoundAction::SoundAction(std::string file, float seconds, int loop) : StepOf(seconds), file_(std::move(file)), loop_(loop) {}
+SoundAction::SoundAction(std::string file, float seconds, int loop)
+    : StepOf(seconds), file_(std::move(file)), loop_(loop) {}
 
 SoundAction::SoundAction(const SoundAction& other) : StepOf(other), file_(other.file_), loop_(other.loop_) {}
 

@@ -74,7 +74,9 @@ struct ZorderLocal : NumberChange<ZorderLocal> {
 
 struct ZorderGlobal : NumberChange<ZorderGlobal> {
     using NumberChange::NumberChange;
-    void start(Performance& performance) override { performance.node.setGlobalZOrder(static_cast<float>(getFileName())); }
+    void start(Performance& performance) override {
+        performance.node.setGlobalZOrder(static_cast<float>(getFileName()));
+    }
 };
 
 /// An instant step that puts a skeleton back in its setup pose and sets an animation on track 0.

@@ -78,7 +78,8 @@ void ToolBackToPositionEffect(Node* tool, Node* icon, Point position, float dela
     icon->run(sequence(wait(delay + 1), show()));
 }
 
-Particles* AddParticle(Node* parent, const std::string& file, Point position, bool stopAtOnce, bool autoRemove, int zOrder) {
+Particles* AddParticle(Node* parent, const std::string& file, Point position, bool stopAtOnce, bool autoRemove,
+                       int zOrder) {
     playSparkleSound();
     Particles* burst = addBurst(parent, file, position, zOrder);
     burst->setAutoRemove(autoRemove);

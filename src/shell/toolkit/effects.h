@@ -31,7 +31,8 @@ void MoveToPositionEffect(Node* node, Point position, float delay);
 void ToolBackToPositionEffect(Node* tool, Node* icon, Point position, float delay);
 
 // Bursts, each with its sound.
-Particles* AddParticle(Node* parent, const std::string& file, Point position, bool stopAtOnce, bool autoRemove, int zOrder);
+Particles* AddParticle(Node* parent, const std::string& file, Point position, bool stopAtOnce, bool autoRemove,
+                       int zOrder);
 void addParticle(Node* parent, Point position);
 void addParticle(Node* parent, Point position, const std::string& file);
 void PlayParticle(Node* parent, const std::string& file, Point position);

@@ -22,7 +22,9 @@ Action playSound(std::string file) {
     return call([file = std::move(file)] { audio::playEffect(file); });
 }
 
-Action swingBy(float degrees, float seconds) { return forever(rotateBy(seconds, degrees), rotateBy(seconds, -degrees)); }
+Action swingBy(float degrees, float seconds) {
+    return forever(rotateBy(seconds, degrees), rotateBy(seconds, -degrees));
+}
 
 Action swingBetween(float first, float second, float seconds) {
     return forever(rotateTo(seconds, first), rotateTo(seconds, second));
@@ -30,7 +32,9 @@ Action swingBetween(float first, float second, float seconds) {
 
 Action spin(float secondsPerTurn) { return forever(rotateBy(secondsPerTurn, 360)); }
 
-Action pulse(float first, float second, float seconds) { return forever(scaleTo(seconds, first), scaleTo(seconds, second)); }
+Action pulse(float first, float second, float seconds) {
+    return forever(scaleTo(seconds, first), scaleTo(seconds, second));
+}
 
 Action blink(float waitSeconds, float inSeconds, float holdSeconds, float outSeconds) {
     return forever(wait(waitSeconds), fadeIn(inSeconds), wait(holdSeconds), fadeOut(outSeconds));

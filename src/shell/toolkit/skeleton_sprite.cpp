@@ -22,7 +22,8 @@ void SkeletonSprite::AttachBone(const std::string& bone, float offsetX, float of
     SetOffsetPosition(offsetX, offsetY);
 }
 
-void SkeletonSprite::AttachBone(const std::string& bone, float offsetX, float offsetY, float offsetScaleX, float offsetScaleY, float offsetRotation) {
+void SkeletonSprite::AttachBone(const std::string& bone, float offsetX, float offsetY, float offsetScaleX,
+                                float offsetScaleY, float offsetRotation) {
     AttachBone(bone, offsetX, offsetY);
     offsetScale_ = {offsetScaleX, offsetScaleY};
     offsetRotation_ = offsetRotation;

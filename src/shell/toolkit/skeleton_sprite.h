@@ -20,7 +20,8 @@ public:
 
     void AttachBone(const std::string& bone) { bone_ = bone; }
     void AttachBone(const std::string& bone, float offsetX, float offsetY);
-    void AttachBone(const std::string& bone, float offsetX, float offsetY, float offsetScaleX, float offsetScaleY, float offsetRotation);
+    void AttachBone(const std::string& bone, float offsetX, float offsetY, float offsetScaleX, float offsetScaleY,
+                    float offsetRotation);
 
     void SetOffsetPosition(float x, float y) { offset_ = {x, y}; }
     void SetOffsetRotation(float degrees) { offsetRotation_ = degrees; }

@@ -37,7 +37,9 @@ void ShowSlotSubStr(Skeleton* skeleton, std::string_view part, std::string_view 
     if (name.find(part) != std::string_view::npos) ShowSlot(skeleton, name);
 }
 
-float GetAnimationDuration(const Skeleton* skeleton, std::string_view name) { return skeleton->animationDuration(name); }
+float GetAnimationDuration(const Skeleton* skeleton, std::string_view name) {
+    return skeleton->animationDuration(name);
+}
 
 bool CompareRunningAnimation(const Skeleton* skeleton, std::string_view name) {
     return !name.empty() && skeleton->currentAnimation(0) == name;
@@ -60,7 +62,9 @@ void keepIdling(Skeleton* skeleton, int track, std::function<void()> queueIdle) 
 }
 
 void keepIdling(Skeleton* skeleton, int track, std::vector<std::string> idles) {
-    keepIdling(skeleton, track, [skeleton, track, idles = std::move(idles)] { skeleton->addAnimation(track, random::pick(idles), false); });
+    keepIdling(skeleton, track, [skeleton, track, idles = std::move(idles)] {
+        skeleton->addAnimation(track, random::pick(idles), false);
+    });
 }
 
 void stopIdling(Skeleton* skeleton) { skeleton->unschedule(kIdleWatcher); }

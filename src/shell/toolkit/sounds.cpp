@@ -33,13 +33,15 @@ constexpr std::array kMusic{
 
 using PraiseClips = std::array<const char*, 15>;
 
-constexpr PraiseClips kPraise{"awesome.mp3",  "fantatic.mp3",       "favourite.mp3",   "good one.mp3",  "lovely.mp3",
-                              "marvellous.mp3", "nice.mp3",         "so different.mp3", "splended.mp3", "stylish.mp3",
-                              "superb.mp3",   "that's perfect.mp3", "very unique.mp3", "wonderful.mp3", "wow.mp3"};
+constexpr PraiseClips kPraise{"awesome.mp3",     "fantatic.mp3",   "favourite.mp3", "good one.mp3",
+                              "lovely.mp3",      "marvellous.mp3", "nice.mp3",      "so different.mp3",
+                              "splended.mp3",    "stylish.mp3",    "superb.mp3",    "that's perfect.mp3",
+                              "very unique.mp3", "wonderful.mp3",  "wow.mp3"};
 
-constexpr PraiseClips kMakeoverPraise{"Adorable.mp3", "Amazing.mp3",    "Attractive.mp3", "Awesome.mp3",  "Beautiful.mp3",
-                                      "Bravo.mp3",    "Delightful.mp3", "Excellent.mp3",  "Fabulous.mp3", "Fantastic.mp3",
-                                      "Great.mp3",    "Impressive.mp3", "Lovely.mp3", "Magnificent.mp3", "Marvelous.mp3"};
+constexpr PraiseClips kMakeoverPraise{"Adorable.mp3",  "Amazing.mp3",     "Attractive.mp3", "Awesome.mp3",
+                                      "Beautiful.mp3", "Bravo.mp3",       "Delightful.mp3", "Excellent.mp3",
+                                      "Fabulous.mp3",  "Fantastic.mp3",   "Great.mp3",      "Impressive.mp3",
+                                      "Lovely.mp3",    "Magnificent.mp3", "Marvelous.mp3"};
 
 void speak(const std::string& file) {
     audio::stopEffect(state.TagVocal);

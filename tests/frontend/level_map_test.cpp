@@ -1,0 +1,102 @@
+#include "platform/files/settings.h"
+#include "support/game_test.h"
+
+namespace mq::test {
+namespace {
+
+class LevelMap : public GameTest {
+protected:
+    void arrive(const std::function<void()>& prepare = [] {}) {
+        game.start(SceneId::LevelScreen, 1, [&] {
+            state.LastLevelPoint = {-130, 0};
+            prepare();
+        });
+        player.wait(2.1s);
+    }
+    float scroll() { return player.find("LS_Background.png").parent()->x(); }
+};
+
+TEST_F(LevelMap, FromTheSelectionItPansInBeforeItTakesTouches) {
+    game.start();
+    playSplashAndTitle(player);
+    playGirlSelection(player, 2);
+    EXPECT_EQ(scroll(), -894);
+    player.wait(2.8s);
+    player.tap("LS_LevelNumber1.png");
+    player.wait(1s);
+    player.look("LevelScreen");
+    EXPECT_EQ(scroll(), -130);
+    EXPECT_EQ(state.whichLevel, -1);
+    EXPECT_EQ(audio::currentMusic(), "level screen music.mp3");
+}
+
+TEST_F(LevelMap, ADragMovesTheMapWithinItsEndsAndOpensNoLevel) {
+    arrive();
+    player.drag("LS_LevelNumber2.png", {-200, 0});
+    EXPECT_NEAR(scroll(), -130 - 200 / 0.8, 0.01);
+    player.drag("LS_LevelNumber5.png", {-700, 50});
+    EXPECT_EQ(scroll(), -894);
+    player.look("LevelScreen-east");
+    player.drag("LS_LevelNumber4.png", {700, 0});
+    EXPECT_EQ(scroll(), -130);
+    player.wait(3s);
+    EXPECT_EQ(state.whichLevel, -1);
+}
+
+TEST_F(LevelMap, ATapStartsAnOpenLevelButNotAClosedOne) {
+    arrive([] { settings::setBool(levelKey(2), false); });
+    player.tap("LS_LevelNumber2.png");
+    EXPECT_EQ(state.whichLevel, -1);
+    player.drag("LS_LevelNumber2.png", {-80, 0});
+    player.tap("LS_LevelNumber3.png");
+    player.tap("LS_LevelNumber1.png");
+    EXPECT_EQ(state.whichLevel, 3);
+    EXPECT_NEAR(state.LastLevelPoint.x, -230, 0.01);
+}
+
+TEST_F(LevelMap, TheLevelAfterTheLastOnePlayedGlows) {
+    arrive([] { state.whichLevel = 2; });
+    EXPECT_EQ(player.find("LS_LevelNumber_Glow.png").parent(), &player.find("LS_LevelNumber3.png"));
+}
+
+TEST_F(LevelMap, ResetAsksFirstAndThenForgetsTheLook) {
+    arrive([] {
+        state.IsFirst = true;
+        state.MaintainDressupMakeup[Look::Dress] = 4;
+    });
+    player.tap("Setting_Reset.png");
+    player.waitForSound("Are You Sure*");
+    player.look("LevelScreen-reset");
+    player.tap("LS_LevelNumber0.png");
+    player.tap("Setting_Close.png");
+    player.wait(1.6s);
+    EXPECT_EQ(state.whichLevel, -1);
+    EXPECT_EQ(state.MaintainDressupMakeup[Look::Dress], 4);
+
+    player.tap("Setting_Reset.png");
+    player.waitForSound("Are You Sure*");
+    player.tap("Setting_Done.png");
+    player.waitForScene(SceneId::CharacterSelection, 2s);
+    EXPECT_EQ(state.MaintainDressupMakeup[Look::Dress], -1);
+    EXPECT_FALSE(state.IsFirst);
+}
+
+TEST_F(LevelMap, RateUsComesAfterEveryThirdLevel) {
+    for (const int played : {2, 3}) {
+        arrive([&] { state.HowManyLevelPlayed = played; });
+        EXPECT_EQ(player.sees("Setting_Sure.png"), played == 3);
+        EXPECT_EQ(state.HowManyLevelPlayed, played % 3);
+    }
+}
+
+TEST_F(LevelMap, HomeAndBackLeadToTheTitle) {
+    arrive();
+    player.tap("Setting_Home.png");
+    player.waitForScene(SceneId::MainScreen, 1.1s);
+    arrive();
+    player.pressBack();
+    player.waitForScene(SceneId::MainScreen, 1.3s);
+}
+
+}  // namespace
+}  // namespace mq::test

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace mq::test {
+
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+/// Something on the screen, by the file of a sprite, skeleton or particle system or by the text of a label. `*` stands
+/// for any run of characters. If several are in sight, `nth` counts them in drawing order.
+struct Picture {
+    Picture(const char* pattern, int nth = 0) : pattern(pattern), nth(nth) {}
+    Picture(std::string pattern, int nth = 0) : pattern(std::move(pattern)), nth(nth) {}
+
+    std::string pattern;
+    int nth;
+};
+
+/// Plays as a child does: looks at the screen, and touches it by the path that the mouse takes. Points are on the
+/// canvas. Whatever cannot be done throws, naming the scene, the time and a screenshot.
+class Player {
+public:
+    explicit Player(TestGame& game) : game(game) {}
+
+    // Looking. Hidden, transparent, flattened and off-screen nodes are not in sight.
+    std::vector<const Node*> inSight(const std::string& pattern) const;
+    bool sees(const Picture& picture) const;
+    const Node& find(const Picture& picture) const;
+    /// The middle of the part that is on the screen.
+    Point pointOf(const Picture& picture) const { return pointOf(find(picture)); }
+    Point pointOf(const Node& node) const;
+    /// A point of the scene's layer, on the canvas.
+    Point inLayer(Point point) const { return game.layer().toWorld(point); }
+    /// Saves a screenshot if MARQUELLE_SCREENSHOTS is set in the environment.
+    void look(const std::string& name) const;
+
+    // Waiting, in game time.
+    void wait(Seconds time);
+    void waitUntil(const std::string& what, const std::function<bool()>& done, Seconds patience = 60s);
+    void waitFor(const Picture& picture, Seconds patience = 60s);
+    void waitUntilGone(const Picture& picture, Seconds patience = 60s);
+    /// Until the picture is in sight and has stayed in one place for a moment.
+    void waitUntilStill(const Picture& picture, Seconds patience = 60s);
+    /// Until an effect of this pattern next starts.
+    void waitForSound(const std::string& pattern, Seconds patience = 60s);
+    /// Until the scene is open and its fade is over.
+    void waitForScene(SceneId scene, Seconds patience = 60s);
+
+    // Touching. Each event is followed by one step.
+    void tap(const Picture& picture) { tapAt(pointOf(picture)); }
+    void tapAt(Point point);
+    void drag(const Picture& picture, Point offset, Seconds time = 0.5s);
+    void press(Point point);
+    /// One move event a step.
+    void moveTo(Point point, Seconds time = 0.25s);
+    void release();
+    /// Takes the finger that is down round and round the points until `done`.
+    void rub(const std::vector<Point>& path, const std::string& what, const std::function<bool()>& done,
+             Seconds patience = 120s);
+    void pressBack();
+
+    // The ways that all levels share.
+    /// On the map: puts off the rate-us popup, drags the level into sight, taps it and waits for its first scene.
+    void enterLevel(int level);
+    /// Listens to the story panel's opening lines until it has gone.
+    void hearOpening();
+    void skipOpening();
+    /// Listens to the closing lines, presses the level button and waits for the map.
+    void hearClosingAndLeave();
+    /// Presses the topmost home button and answers the exit popup.
+    void pressHomeAndAnswer(const std::string& yesOrNo);
+
+    [[noreturn]] void fail(const std::string& what) const;
+
+    TestGame& game;
+    /// If set, takes the place of the stage's own step; for measuring and for drawing.
+    std::function<void()> step;
+
+private:
+    void stepOnce();
+    void waitUntilPanelHasLeft();
+
+    Point finger_;
+};
+
+}  // namespace mq::test
