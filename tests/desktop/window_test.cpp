@@ -1,0 +1,165 @@
+// A real window on an X server, with real mouse and key events. The tests step the game themselves, so a slow machine
+// changes nothing but how long they take.
+
+#include "desktop/window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+#include "desktop/desktop_host.h"
+#include "desktop/processes.h"
+#include "game/game.h"
+#include "platform/audio/audio.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/stage/stage.h"
+#include "shell/app/game_state.h"
+
+namespace mq {
+namespace {
+
+/// The mean difference of the bytes.
+double difference(const Pixels& a, const Pixels& b) {
+    const auto gap = [](int x, int y) { return std::abs(x - y); };
+    return std::transform_reduce(a.rgba.begin(), a.rgba.end(), b.rgba.begin(), 0.0, std::plus(), gap) / a.rgba.size();
+}
+
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        game::start({.assetFolder = MARQUELLE_PACK, .dataFolder = data.path(), .host = &host, .seed = 1});
+        stage().step();
+    }
+    ~RealWindow() override { game::stop(); }
+
+    void play(double seconds) {
+        for (int i = 0; i < seconds / kStepSeconds; ++i) stage().step();
+        window.pollEvents();
+        window.draw();
+    }
+
+    /// Has xdotool act on the window, and hands what comes of it to the game.
+    void send(const std::string& action, const std::function<bool()>& arrived) {
+        const Outcome outcome =
+            runCommand(std::string("xdotool search --name '") + desktop::Window::kTitle + "' " + action);
+        ASSERT_EQ(outcome.exitCode, 0) << action << ": " << outcome.output;
+        ASSERT_TRUE(eventually([&] {
+            SDL_PumpEvents();
+            return arrived();
+        })) << action;
+        window.pollEvents();
+    }
+    // Input for a named window would be faked by xdotool, hence the window 0: whichever is under the pointer.
+    void sendInput(const std::string& verb, const std::string& what, SDL_EventType type) {
+        send(verb + " --window 0 " + what, [type] { return SDL_HasEvent(type); });
+    }
+
+    void moveMouse(Point canvas) {
+        const int x = static_cast<int>(canvas.x / kCanvas.width * size.width);
+        const int y = static_cast<int>((1 - canvas.y / kCanvas.height) * size.height);
+        send("mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y), [=] {
+            int atX = 0, atY = 0;
+            SDL_GetMouseState(&atX, &atY);
+            return atX == x && atY == y;
+        });
+    }
+    void drag(Point from, Point offset) {
+        moveMouse(from);
+        sendInput("mousedown", "1", SDL_MOUSEBUTTONDOWN);
+        moveMouse(from + offset);
+        sendInput("mouseup", "1", SDL_MOUSEBUTTONUP);
+    }
+    void click(const std::string& image, int index = 0) { drag(placeOf(image, index), {}); }
+    void pressEsc() { sendInput("key", "Escape", SDL_KEYUP); }
+    void resize(int width, int height) {
+        size = {static_cast<float>(width), static_cast<float>(height)};
+        send("windowsize %1 " + std::to_string(width) + " " + std::to_string(height), [=] {
+            int nowWidth = 0;
+            SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &nowWidth, nullptr);
+            return nowWidth == width;
+        });
+    }
+
+    /// The centre, on the canvas, of a sprite that shows the image; several count from the left.
+    static Point placeOf(const std::string& image, int index = 0) {
+        std::vector<Point> places;
+        stage().runningScene()->walk([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->image() == image) places.push_back(node.toWorld(node.middle()));
+        });
+        if (index >= std::ssize(places)) throw std::runtime_error("the scene does not show " + image);
+        std::ranges::sort(places, {}, &Point::x);
+        return places[index];
+    }
+
+    VirtualDisplay display;
+    ScratchFolder data;
+    desktop::DesktopHost host;
+    desktop::Window window;
+    Size size{1280, 768};
+};
+
+TEST_F(RealWindow, MouseAndEscLeadFromTheSplashToTheMapAndBack) {
+    const Pixels splash = screen::snapshot();
+    ASSERT_GT(difference(splash, display.pixels()), 10) << "the splash is as black as the empty screen";
+    ASSERT_TRUE(eventually([&] {
+        play(0);
+        return difference(splash, display.pixels()) < 1;
+    }));
+
+    play(10);
+    ASSERT_EQ(currentScene(), SceneId::MainScreen);
+    click("MS_ButtonPlay.png");
+    play(6);
+    ASSERT_EQ(currentScene(), SceneId::CharacterSelection);
+    click("CharacterselectionDummy.png", 1);
+    play(15);
+    ASSERT_EQ(currentScene(), SceneId::LevelScreen);
+    const int firstGirl = state.WhichCharacter;
+
+    resize(900, 600);
+    const Point plate = placeOf("LS_LevelName1.png");
+    drag(plate, {-200, 0});
+    moveMouse(kCentre);
+    play(3);
+    ASSERT_EQ(currentScene(), SceneId::LevelScreen);
+    EXPECT_NEAR(placeOf("LS_LevelName1.png").x, plate.x - 200, 5);
+
+    click("Setting_Reset.png");
+    play(2);
+    click("Setting_Done.png");
+    play(6);
+    ASSERT_EQ(currentScene(), SceneId::CharacterSelection);
+    click("CharacterselectionDummy.png", 3);
+    play(15);
+    ASSERT_EQ(currentScene(), SceneId::LevelScreen);
+    EXPECT_NE(state.WhichCharacter, firstGirl);
+
+    pressEsc();
+    play(4);
+    ASSERT_EQ(currentScene(), SceneId::MainScreen);
+    EXPECT_FALSE(host.quitAsked());
+    pressEsc();
+    EXPECT_TRUE(host.quitAsked());
+}
+
+TEST_F(RealWindow, MinimisingIsGoingToTheBackground) {
+    // Minimising takes a window manager, which this X server lacks.
+    const auto tell = [this](SDL_WindowEventID what) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+        SDL_PushEvent(&event);
+        window.pollEvents();
+    };
+    tell(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(stage().paused());
+    EXPECT_EQ(audio::musicVolume(), 0);
+    tell(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(stage().paused());
+    EXPECT_EQ(audio::musicVolume(), 1);
+}
+
+}  // namespace
+}  // namespace mq
