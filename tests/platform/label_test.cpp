@@ -21,17 +21,20 @@ TEST_F(Text, IsAlignedInItsBox) {
     struct Case {
         Align align;
         VAlign valign;
-        Point centre;
+        Point share;  ///< Of the spare room: how much lies to the left and below.
     };
-    // At this size a line is 46 high, and an H is 29 wide with its ink near the middle.
-    for (const Case& each : {Case{Align::Left, VAlign::Top, {129, 277}},
-                             {Align::Centre, VAlign::Centre, {250, 200}},
-                             {Align::Right, VAlign::Bottom, {371, 123}}}) {
+    for (const Case& each : {Case{Align::Left, VAlign::Top, {0, 1}},
+                             {Align::Centre, VAlign::Centre, {0.5, 0.5}},
+                             {Align::Right, VAlign::Bottom, {1, 0}}}) {
         style.align = each.align;
         style.valign = each.valign;
         Label* label = addLabel("HH");
+        const Size text = label->textSize();
+        const Point spare{(kBox.size.width - text.width) * each.share.x,
+                          (kBox.size.height - text.height) * each.share.y};
+        // Capitals lie near the middle of their line, and are about 0.7 of the font size high.
         const Rect ink = shoot().boxOf(kLit, kRegion);
-        EXPECT_LT(distance(ink.centre(), each.centre), 2);
+        EXPECT_LT(distance(ink.centre(), kBox.origin + spare + text.centre()), 2);
         EXPECT_NEAR(ink.size.height, 27.5, 1.5);
         label->removeFromParent();
     }

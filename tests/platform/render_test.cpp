@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/drawing_fixture.h"
+#include "platform/particles/particles.h"
 #include "platform/render/clip.h"
 #include "platform/render/progress_bar.h"
 #include "platform/render/render_target.h"
@@ -285,6 +286,37 @@ TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {
     const Shot shot = shoot();
     EXPECT_THAT(quarters(shot, {200, 100}), ElementsAre(kGreen, kLit, kRed, kBlue));
     EXPECT_EQ(shot.at(200, 160), (Rgba{0, 128, 0}));
+}
+
+TEST_F(Drawing, ParticlesFlyFromTheirEmitterAndVanish) {
+    // The picture is one white pixel.
+    std::ofstream(folder + "/shot.plist") << R"(<plist><dict><key>emitters</key><array><dict>
+        <key>picture</key>
+        <data>iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg==</data>
+        <key>colours</key><array><string>#00ff00</string></array>
+        <key>burst</key><integer>1</integer>
+        <key>angle</key><real>90</real>
+        <key>speed</key><real>200</real>
+        <key>size</key><real>20</real>
+    </dict></array></dict></plist>)";
+    scene->add<Particles>("shot.plist", Point{100, 100});
+    const Rect region{{}, {200, 400}};
+
+    for (int i = 0; i < 30; ++i) stage().step();
+    const Rect particle = shoot().boxOf(kGreen, region);
+    EXPECT_EQ(particle.size, (Size{20, 20}));
+    EXPECT_LT(distance(particle.centre(), {100, 200}), 5);
+    for (int i = 0; i < 35; ++i) stage().step();
+    EXPECT_TRUE(shoot().boxOf(kGreen, region).empty());
+}
+
+TEST_F(Drawing, AJpegGivesItsSizeAndItsPixels) {
+    const auto* backdrop = scene->add<Sprite>("CharacterSelectionBG.jpg", kCentre);
+    EXPECT_EQ(backdrop->size(), (Size{1280, 768}));
+    EXPECT_NE(shoot().at(512, 384), kDark);
+    files::replace(folder + "/cut.jpg", files::read(backdrop->image())->substr(0, 5000));
+    EXPECT_EQ(Sprite("cut.jpg").size(), Size{});
+    EXPECT_THAT(log, ElementsAre("missing asset cut.jpg"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::array<std::uint8_t, 4> colorOf(Ink ink) {
 
 class Batcher {
 public:
-    explicit Batcher(const Surface& surface) : surface_(surface) {}
+    Batcher(const Surface& surface, std::size_t quadCount) : surface_(surface), quadCount_(quadCount) {}
 
     void addPicture(const Quad& quad, const Mask* mask) {
         const Placement& placement = placementOf(quad);
@@ -97,7 +97,8 @@ private:
             }
             if (batch->hull.intersects(hull)) break;
         }
-        return batches_.emplace_back(state, nullptr, hull);
+        batches_.emplace_back(state, nullptr, hull).vertices.reserve(4 * quadCount_);
+        return batches_.back();
     }
 
     void addPart(Batch& batch, const Quad& quad, const Rect& part, Point offset) const {
@@ -118,6 +119,7 @@ private:
     }
 
     const Surface& surface_;
+    std::size_t quadCount_;
     std::vector<Batch> batches_;
 };
 
@@ -127,7 +129,7 @@ Batches batchPictures(std::span<const Quad> quads, const Surface& surface) {
     const auto cover = std::find_if(quads.rbegin(), quads.rend(),
                                     [&](const Quad& quad) { return hidesEverything(quad, surface.view); });
     const bool covered = cover != quads.rend();
-    Batcher batcher(surface);
+    Batcher batcher(surface, quads.size());
     for (const Quad& quad : covered ? quads.last(cover - quads.rbegin() + 1) : quads) {
         batcher.addPicture(quad, quad.mask.get());
     }
@@ -135,7 +137,7 @@ Batches batchPictures(std::span<const Quad> quads, const Surface& surface) {
 }
 
 std::vector<Batch> batchMask(const Mask& mask, const Surface& surface) {
-    Batcher batcher(surface);
+    Batcher batcher(surface, mask.shape.size());
     for (const Quad& quad : mask.shape) {
         if (mask.alphaThreshold < 1) {
             batcher.addPicture(quad, nullptr);

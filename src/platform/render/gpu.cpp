@@ -55,9 +55,7 @@ void main() {
 struct Context {
     enum class State { Closed, Open, Failed };
     State state = State::Closed;
-    /// Only for a context that was opened here.
-    SDL_Window* hiddenWindow = nullptr;
-    SDL_GLContext own = nullptr;
+    bool hasWindow = false;
 
     GLuint colorProgram = 0;
     GLuint maskProgram = 0;
@@ -108,19 +106,24 @@ void prepareContext() {
     glDisable(GL_DITHER);
 }
 
-bool openWithoutDisplay() {
+SDL_Window* makeHiddenWindow() {
     // Nobody reads SDL's events here, so it must not turn Ctrl-C into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) return false;
+    if (!started) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    context.hiddenWindow = SDL_CreateWindow(kOwnViewName, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (context.hiddenWindow) context.own = SDL_GL_CreateContext(context.hiddenWindow);
-    return context.own != nullptr;
+    return SDL_CreateWindow(kOwnViewName, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+}
+
+/// The context is made once and kept, since Mesa leaks memory each time it is unloaded.
+bool openWithoutDisplay() {
+    static SDL_Window* const window = makeHiddenWindow();
+    static const SDL_GLContext own = window ? SDL_GL_CreateContext(window) : nullptr;
+    return own && SDL_GL_MakeCurrent(window, own) == 0;
 }
 
 void setFilter(GLint filter) {
@@ -140,7 +143,7 @@ void convertColors(Pixels& pixels, auto convert) {
 }  // namespace
 
 void adoptCurrentContext() {
-    context = {};
+    context = {.hasWindow = true};
     ++contextNumber;
     prepareContext();
 }
@@ -156,18 +159,13 @@ bool open() {
     return true;
 }
 
-bool hasWindow() { return context.state == Context::State::Open && !context.own; }
+bool hasWindow() { return context.hasWindow; }
 
 void close() {
     if (context.state == Context::State::Open) {
         glDeleteProgram(context.colorProgram);
         glDeleteProgram(context.maskProgram);
         glDeleteBuffers(1, &context.indices);
-    }
-    if (context.own) SDL_GL_DeleteContext(context.own);
-    if (context.hiddenWindow) {
-        SDL_DestroyWindow(context.hiddenWindow);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     context = {};
     ++contextNumber;
@@ -177,12 +175,13 @@ void finish() {
     if (context.state == Context::State::Open) glFinish();
 }
 
-Sheet::Sheet(int width, int height) : width_(width), height_(height), context_(contextNumber) {
+Sheet::Sheet(int width, int height, Edges edges) : width_(width), height_(height), context_(contextNumber) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, edges == Edges::Wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
     setFilter(GL_LINEAR);
 }
 

@@ -20,8 +20,11 @@ void finish();
 /// A texture of the context, top row first, which can also be drawn into.
 class Sheet {
 public:
+    /// Wrapping is cheaper on a software renderer, but needs sides that are powers of two.
+    enum class Edges { Clamp, Wrap };
+
     /// Its content is undefined.
-    Sheet(int width, int height);
+    Sheet(int width, int height, Edges edges = Edges::Clamp);
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
     ~Sheet();

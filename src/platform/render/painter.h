@@ -69,6 +69,7 @@ public:
     void pushMask(Mask mask);
     void popMask();
 
+    void reserve(std::size_t quads) { quads_.reserve(quads); }
     /// Gives up all that was drawn, back to front.
     std::vector<Quad> takeQuads();
 

@@ -17,7 +17,8 @@ constexpr std::uint64_t kIdleFrames = 600;
 /// Filled in shelves, from the top.
 class Page {
 public:
-    const std::shared_ptr<gpu::Sheet> sheet = std::make_shared<gpu::Sheet>(kPageSide, kPageSide);
+    const std::shared_ptr<gpu::Sheet> sheet =
+        std::make_shared<gpu::Sheet>(kPageSide, kPageSide, gpu::Sheet::Edges::Wrap);
 
     std::optional<Point> reserve(int width, int height) {
         const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;

@@ -18,9 +18,12 @@ std::optional<gpu::Sheet>& standIn() {
 
 FrameStats drawStage(gpu::Sheet* sheet, int width, int height) {
     const auto start = std::chrono::steady_clock::now();
+    static std::size_t quadsOfLastFrame = 0;
     Painter painter;
+    painter.reserve(quadsOfLastFrame);
     stage().draw(painter);
     const std::vector<Quad> quads = painter.takeQuads();
+    quadsOfLastFrame = quads.size();
     const std::chrono::duration<double> listTime = std::chrono::steady_clock::now() - start;
 
     const int drawCalls = renderer::render(quads, {sheet, width, height, kCanvas}, renderer::Ground::Black);
