@@ -5,7 +5,7 @@
 
 namespace mq {
 
-// Slopes are in units per second: `slopeIn` as the curve arrives at the key, `slopeOut` as it leaves.
+/// Slopes are in units per second: `slopeIn` as the curve arrives at the key, `slopeOut` as it leaves.
 struct CurveKey {
     float time = 0;
     float value = 0;
@@ -13,8 +13,8 @@ struct CurveKey {
     float slopeOut = 0;
 };
 
-// The value of the cubic curve through `keys`, which are in order of time and not empty. The curve is level before the
-// first key and after the last.
+/// The value of the cubic curve through `keys`, which are in order of time and not empty. The curve is level before the
+/// first key and after the last.
 inline float curveValue(std::span<const CurveKey> keys, float time) {
     const auto next = std::ranges::upper_bound(keys, time, {}, &CurveKey::time);
     if (next == keys.begin()) return keys.front().value;

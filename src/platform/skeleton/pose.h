@@ -10,13 +10,13 @@
 
 namespace mq {
 
-// The posture of a skeleton at one moment. It follows from the tracks alone, so it can be worked out as rarely as it
-// is needed.
+/// The posture of a skeleton at one moment. It follows from the tracks alone, so it can be worked out as rarely as it
+/// is needed.
 class Pose {
 public:
     struct Part {
         const SkeletonData::Attachment* picture = nullptr;
-        Transform toSkeleton;  // of the picture's place
+        Transform toSkeleton;  ///< of the picture's place
         std::array<float, SkeletonData::kSlotChannels> colour{};
     };
 
@@ -29,7 +29,7 @@ public:
     }
     Point position(int bone) const { return frames_[bone].apply({}); }
 
-    // Nothing if the slot has no picture just now, or one that is keyed wholly clear.
+    /// Nothing if the slot has no picture just now, or one that is keyed wholly clear.
     std::optional<Part> part(int slot) const;
 
 private:
@@ -40,9 +40,9 @@ private:
 
     const SkeletonData* data_;
     std::vector<float> channels_;
-    std::vector<int> attachments_;       // by slot
-    std::vector<Transform> frames_;      // by bone
-    std::vector<float> left_, entered_;  // the two sides of a jump between animations
+    std::vector<int> attachments_;       ///< by slot
+    std::vector<Transform> frames_;      ///< by bone
+    std::vector<float> left_, entered_;  ///< the two sides of a jump between animations
     int skin_ = 0;
 };
 
