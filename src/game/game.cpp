@@ -49,6 +49,9 @@ void jumpTo(SceneId scene) {
     if (entry != table.end() && entry->level >= 0) state.whichLevel = entry->level;
     state.WhichCharacter = ownerOf(scene).value_or(state.WhichCharacter);
     state.isSubLevelScreen = scene == SceneId::PhotoShootView || scene == SceneId::AlbumView;
+    // The title screen would have wound the map to its left end.
+    if (scene != SceneId::SplashScreen && state.LastLevelPoint == Point{})
+        state.LastLevelPoint = {-3 * state.I5_Width, 0};
     openScene(scene);
 }
 
