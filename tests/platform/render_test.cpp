@@ -91,6 +91,12 @@ TEST_F(Drawing, AMostlyTransparentPictureLosesNoPixel) {
     }
 }
 
+TEST_F(Drawing, ThinLinesSurviveInASmallPicture) {
+    paint("stripes.png", 160, 160, [](int x, int) { return x % 4 == 0 ? kRed : Rgba{0, 255, 0, 0}; });
+    scene->add<Sprite>("stripes.png", Point{100, 100})->setScale(0.25f);
+    EXPECT_THAT(sides(shoot().boxOf({64, 0, 0}, {{}, {200, 200}})), ElementsAre(80, 80, 120, 120));
+}
+
 TEST_F(Drawing, ManyPicturesShareFewDrawCallsAndSurviveTheAtlasStartingAfresh) {
     paint("tile.png", 380, 380, [](int, int) { return kLit; });
     const std::string tile = *files::read("tile.png");
@@ -98,11 +104,11 @@ TEST_F(Drawing, ManyPicturesShareFewDrawCallsAndSurviveTheAtlasStartingAfresh) {
     for (int round = 0; round < 6; ++round) {
         Node* group = scene->add<Node>();
         for (int i = 0; i < 30; ++i)
-            group->add<Sprite>(textures::decode(tile), Point{300 + 10 * i, 400})->setScale(0.1f);
+            group->add<Sprite>(textures::decode(tile), Point{300 + 10 * i, 400})->setScale(0.1f, 0.5f);
         EXPECT_LE(screen::drawFrame(1024, 768).drawCalls, 4);
         const Shot shot = shoot();
         EXPECT_THAT(quarters(shot, {100, 100}), ElementsAre(kRed, kGreen, kBlue, kLit));
-        EXPECT_THAT(sides(shot.boxOf(kLit, {{200, 370}, {500, 60}})), ElementsAre(281, 381, 609, 419));
+        EXPECT_THAT(sides(shot.boxOf(kLit, {{200, 300}, {500, 200}})), ElementsAre(281, 305, 609, 495));
         group->removeFromParent();
     }
 }

@@ -50,6 +50,24 @@ bool isPixelExact(const Quad& quad, const Surface& surface) {
            exact(origin.y, quad.down.y, size.height, static_cast<float>(surface.height) / surface.view.height);
 }
 
+/// Whether the texture shows at less than half its size, where smoothing skips pixels and thin lines break up.
+bool isShrunk(const Quad& quad, const Surface& surface) {
+    constexpr float kLeastScale = 0.48f;
+    const auto isShort = [&](Vector3 step) {
+        const float x = step.x * static_cast<float>(surface.width) / surface.view.width;
+        const float y = step.y * static_cast<float>(surface.height) / surface.view.height;
+        return x * x + y * y < kLeastScale * kLeastScale;
+    };
+    return !quad.texture->isTarget() && isShort(quad.across) && isShort(quad.down);
+}
+
+Quad fromHalvedTexture(Quad quad) {
+    quad.texture = TexturePtr(quad.texture->halved());
+    quad.source = {quad.source.origin * 0.5f, {quad.source.size.width / 2, quad.source.size.height / 2}};
+    for (Vector3* step : {&quad.across, &quad.down}) *step = {step->x * 2, step->y * 2, step->z * 2};
+    return quad;
+}
+
 /// Light that is added is a premultiplied colour without alpha, so it needs no batch of its own.
 std::array<std::uint8_t, 4> colorOf(Ink ink) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * ink.opacity + 127) / 255); };
@@ -131,7 +149,11 @@ Batches batchPictures(std::span<const Quad> quads, const Surface& surface) {
     const bool covered = cover != quads.rend();
     Batcher batcher(surface, quads.size());
     for (const Quad& quad : covered ? quads.last(cover - quads.rbegin() + 1) : quads) {
-        batcher.addPicture(quad, quad.mask.get());
+        if (isShrunk(quad, surface)) {
+            batcher.addPicture(fromHalvedTexture(quad), quad.mask.get());
+        } else {
+            batcher.addPicture(quad, quad.mask.get());
+        }
     }
     return {batcher.take(), covered};
 }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -89,7 +90,18 @@ GLuint makeProgram(const char* fragmentShader) {
     return program;
 }
 
+/// A software renderer keeps its textures on the heap. Left to itself, glibc soon stops giving such large blocks back
+/// to the system, and the holes that they leave grow without end.
+void keepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+#endif
+}
+
 void prepareContext() {
+    keepLargeBlocksOffTheHeap();
     context.state = Context::State::Open;
     context.colorProgram = makeProgram(kColorShader);
     context.maskProgram = makeProgram(kMaskShader);

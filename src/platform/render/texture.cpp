@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,47 @@
 #include "platform/files/files.h"
 #include "platform/render/image_file.h"
 #include "platform/render/texture_state.h"
+
+namespace mq {
+namespace {
+
+/// Each pixel is the mean of four, whose colours weigh as much as they are opaque.
+Pixels halve(const Pixels& full) {
+    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2};
+    half.rgba.resize(std::size_t{4} * half.width * half.height);
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < full.height; y += 2) {
+        for (int x = 0; x < full.width; x += 2, out += 4) {
+            std::array<int, 3> color{};
+            int alpha = 0;
+            for (int i = 0; i < 4; ++i) {
+                const std::size_t row = std::min(y + i / 2, full.height - 1);
+                const std::uint8_t* pixel = &full.rgba[4 * (row * full.width + std::min(x + i % 2, full.width - 1))];
+                for (int channel = 0; channel < 3; ++channel) color[channel] += pixel[channel] * pixel[3];
+                alpha += pixel[3];
+            }
+            if (alpha == 0) continue;
+            for (int channel = 0; channel < 3; ++channel)
+                out[channel] = static_cast<std::uint8_t>(color[channel] / alpha);
+            out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+const TexturePtr& Texture::halved() {
+    if (!halfSizeCopy) {
+        halfSizeCopy = std::make_shared<Texture>(Size{std::ceil(size.width / 2), std::ceil(size.height / 2)}, [this] {
+            const auto full = source();
+            return full ? std::optional(halve(*full)) : std::nullopt;
+        });
+    }
+    return halfSizeCopy;
+}
+
+}  // namespace mq
 
 namespace mq::textures {
 namespace {

@@ -30,7 +30,11 @@ public:
     std::optional<Placement> placement;
     std::uint64_t lastDrawnInFrame = 0;
 
+    TexturePtr halfSizeCopy;
+
     bool isTarget() const { return !source; }
+    /// A copy of half the width and height, for drawing it small. It must not be used after this one is gone.
+    const TexturePtr& halved();
 };
 
 }  // namespace mq
