@@ -22,6 +22,8 @@
 // The party
 
 // The shows
+#include "shows/ramp/final_ream_walk.h"
+#include "shows/ramp/junior_ramp_walk.h"
 
 // The media finale
 
@@ -58,6 +60,8 @@ constexpr SceneEntry kScenes[] = {
     // The party
 
     // The shows
+    {SceneId::Junior_Ramp_Walk, "Junior_Ramp_Walk", 5, build<shows::Junior_Ramp_Walk>},
+    {SceneId::Final_Ream_Walk, "Final_Ream_Walk", 7, build<shows::Final_Ream_Walk>},
 
     // The media finale
 };
