@@ -8,6 +8,10 @@
 #include "shell/loading/loading_screen.h"
 
 // The magazine, the mail, the call and the interview
+#include "story/calling_view.h"
+#include "story/computer_view.h"
+#include "story/interview/interview.h"
+#include "story/reading_magazine.h"
 
 // The gym
 
@@ -46,6 +50,10 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::LoadingScreen, "LoadingScreen", kNoLevel, build<LoadingScreen>},
 
     // The magazine, the mail, the call and the interview
+    {SceneId::ReadingMagazine, "ReadingMagazine", 0, build<story::ReadingMagazine>},
+    {SceneId::ComputerView, "ComputerView", 0, build<story::ComputerView>},
+    {SceneId::CallingView, "CallingView", 3, build<story::CallingView>},
+    {SceneId::InterViewQueAns, "InterViewQueAns", 3, build<story::InterViewQueAns>},
 
     // The gym
 
