@@ -78,9 +78,10 @@ void ReadingMagazine::showDream() {
 
 void ReadingMagazine::Step_3() {
     step_ = Step::Dreaming;
-    think("Wow! To become a marquelle is a great thing. When I was a little girl I always dream to be a supermodel. "
-          "I think I should give it a try.",
-          {"Wow To become a marquelle.mp3", "When I was a little girl I a.mp3"});
+    think(
+        "Wow! To become a marquelle is a great thing. When I was a little girl I always dream to be a supermodel. "
+        "I think I should give it a try.",
+        {"Wow To become a marquelle.mp3", "When I was a little girl I a.mp3"});
 }
 
 void ReadingMagazine::think(const std::string& text, const std::vector<std::string>& clips) {
