@@ -220,7 +220,7 @@ void ComputerView::restHands() {
 
 bool ComputerView::onTouchesBegan(const Touch& touch) {
     if (childByTag(kModalPopupTag) || pressHome(touch)) return false;
-    if (send_->scaleX() != 0 && pressLatched(touch, send_)) {
+    if (pressLatched(touch, send_)) {
         sendMail();
     } else if (pressLatched(touch, skip_)) {
         skipTyping();

@@ -118,7 +118,7 @@ bool ReadingMagazine::onTouchesBegan(const Touch& touch) {
     if (pressHome(touch)) return false;
     if (touch.hits(lamp_)) {
         switchLamp();
-    } else if (touch.hits(next_) && next_->scaleX() != 0) {
+    } else if (touch.hits(next_)) {
         pressNext();
     }
     return true;
