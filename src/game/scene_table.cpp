@@ -30,6 +30,9 @@
 #include "shows/ramp/junior_ramp_walk.h"
 
 // The media finale
+#include "shows/media/magazine_view.h"
+#include "shows/media/news_peper_view.h"
+#include "shows/media/tv_view.h"
 
 namespace mq::game {
 namespace {
@@ -72,6 +75,9 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::Final_Ream_Walk, "Final_Ream_Walk", 7, build<shows::Final_Ream_Walk>},
 
     // The media finale
+    {SceneId::Magazine_View, "Magazine_View", 8, build<shows::Magazine_View>},
+    {SceneId::News_Peper_view, "News_Peper_view", 8, build<shows::News_Peper_view>},
+    {SceneId::TV_View, "TV_View", 8, build<shows::TV_View>},
 };
 
 }  // namespace
