@@ -142,7 +142,9 @@ void Introdution_view::Popup_Exit() {
 void Introdution_view::RedirectToView() {
     setSwallowsTouches(false);
     auto* opener = dynamic_cast<LevelOpener*>(parent());
-    if (opener && currentScene() == firstSceneOf(state.whichLevel)) opener->startLevel();
+    // The carousel opens the gym's level too, although the map does not lead to it.
+    const bool opensLevel = currentScene() == firstSceneOf(state.whichLevel) || currentScene() == SceneId::GymView;
+    if (opener && opensLevel) opener->startLevel();
 }
 
 // The closing -------------------------------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "story/reading_magazine.h"
 
 // The gym
+#include "spa/gym/gym_view.h"
+#include "spa/gym/gym_view_new.h"
 
 // The spa
 
@@ -59,6 +61,8 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::InterViewQueAns, "InterViewQueAns", 3, build<story::InterViewQueAns>},
 
     // The gym
+    {SceneId::GymViewNew, "GymViewNew", 1, build<spa::GymViewNew>},
+    {SceneId::GymView, "GymView", 1, build<spa::GymView>},
 
     // The spa
 
