@@ -73,7 +73,7 @@ protected:
 TEST_F(Workout, EachExerciseMovesFromItsStageIntoItsPane) {
     waitTill(4.9);
     EXPECT_EQ(placeOf(kCyclist), (Point{505, 87}));
-    EXPECT_FALSE(girlIn(player, kCyclist).currentAnimation(0).empty());
+    EXPECT_TRUE(girlIn(player, kCyclist).hasQueued(0)) << "she keeps cycling";
     EXPECT_FALSE(player.sees("GV_CutImage*"));
     waitTill(5.3);
     EXPECT_EQ(placeOf(kCyclist), (Point{205, 87}));
