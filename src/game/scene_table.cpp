@@ -18,6 +18,9 @@
 #include "spa/gym/gym_view_new.h"
 
 // The spa
+#include "spa/back/body_back_part_view.h"
+#include "spa/face/face_spa_view.h"
+#include "spa/underarms/under_arms_view.h"
 
 // The mall, the studio and the album
 
@@ -65,6 +68,9 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::GymView, "GymView", 1, build<spa::GymView>},
 
     // The spa
+    {SceneId::BodyBackPartView, "BodyBackPartView", 1, build<spa::BodyBackPartView>},
+    {SceneId::FaceSpaView, "FaceSpaView", 1, build<spa::FaceSpaView>},
+    {SceneId::UnderArmsView, "UnderArmsView", 1, build<spa::UnderArmsView>},
 
     // The mall, the studio and the album
 

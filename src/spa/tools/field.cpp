@@ -1,0 +1,83 @@
+#include "spa/tools/field.h"
+
+#include <algorithm>
+
+#include "shell/toolkit/toolkit.h"
+
+namespace mq::spa {
+namespace {
+
+constexpr int kFieldZ = 3;
+constexpr int kNearlyFull = 250;
+
+Action wobble() {
+    const float shrinking = random::between(1, 2);
+    const float growing = random::between(1, 2);
+    return forever(eased(Ease::BounceIn, scaleTo(shrinking, 0.9f)), eased(Ease::BounceOut, scaleTo(growing, 1)));
+}
+
+Action drip() {
+    const float before = random::between(0.5f, 1.9f);
+    const float afterwards = random::between(0.5f, 1.9f);
+    return forever(wait(before), show(), moveBy(0.6f, {0, -9}), hide(), moveBy(0, {0, 9}), wait(afterwards));
+}
+
+// A parked drop goes on dripping, so its y says nothing.
+bool isParked(const Node* node) { return node->x() == kParked.x; }
+
+}  // namespace
+
+bool wearAway(Node* picture, Wear wear) {
+    const int left = picture->opacity() - wear.step;
+    picture->setOpacity(left > wear.goneAt ? left : 0);
+    return picture->opacity() == 0;
+}
+
+Field::Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)()) {
+    for (const Point place : places) {
+        Sprite* sprite = sprites_.emplace_back(createSprite(&scene, image, place, kFieldZ));
+        sprite->setOpacity(0);
+        sprite->run(idleMotion());
+    }
+}
+
+Field Field::ofBubbles(Node& scene, const std::string& image, std::span<const Point> places) {
+    return {scene, image, places, wobble};
+}
+
+Field Field::ofDrops(Node& scene, std::span<const Point> places) { return {scene, "BBP_WaterDrops.png", places, drip}; }
+
+void Field::showAll() {
+    for (Sprite* sprite : sprites_) sprite->setOpacity(255);
+}
+
+Rubbed Field::lather(const Rect& box, int step) {
+    Rubbed result;
+    int full = 0;
+    for (Sprite* bubble : sprites_) {
+        if (bubble->opacity() <= kNearlyFull && box.intersects(bubble->boundingBox())) {
+            bubble->setOpacity(bubble->opacity() + step);
+            result.touched = true;
+        } else if (bubble->opacity() >= kNearlyFull) {
+            bubble->setOpacity(255);
+            ++full;
+        }
+    }
+    result.done = full == size();
+    return result;
+}
+
+Rubbed Field::clear(const Rect& box, Wear wear) {
+    Rubbed result;
+    for (Sprite* sprite : sprites_) {
+        if (isParked(sprite) || !box.intersects(sprite->boundingBox())) continue;
+        result.touched = true;
+        if (!wearAway(sprite, wear)) continue;
+        sprite->setPosition(kParked);
+        ++result.removed;
+    }
+    result.done = std::ranges::all_of(sprites_, isParked);
+    return result;
+}
+
+}  // namespace mq::spa

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprite.h"
+
+namespace mq::spa {
+
+/// How fast a tool wears a picture away: the opacity that one move takes, and the opacity at which it counts as gone.
+struct Wear {
+    int step = 5;
+    int goneAt = 0;
+};
+
+/// Takes one step off a picture, which is not gone yet, and tells whether it is gone now; if so its opacity is 0.
+bool wearAway(Node* picture, Wear wear);
+
+/// What one move of a tool did to a field.
+struct Rubbed {
+    bool touched = false;
+    int removed = 0;
+    bool done = false;
+};
+
+/// Bubbles or drops that are scattered over the girl. They start unseen, and keep their progress in their opacity.
+class Field {
+public:
+    static Field ofBubbles(Node& scene, const std::string& image, std::span<const Point> places);
+    static Field ofDrops(Node& scene, std::span<const Point> places);
+
+    int size() const { return static_cast<int>(sprites_.size()); }
+    void showAll();
+    /// Raises the foam under the box. A bubble counts as full only from the move after its last rub.
+    Rubbed lather(const Rect& box, int step = 5);
+    /// Wears away what is under the box, and parks what is gone.
+    Rubbed clear(const Rect& box, Wear wear = {});
+
+private:
+    Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)());
+
+    std::vector<Sprite*> sprites_;
+};
+
+}  // namespace mq::spa

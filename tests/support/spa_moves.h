@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/player.h"
+
+// The moves of the spa, for its walkthroughs and for tests that stop half-way. Points are in the scene's layer.
+namespace mq::test::spa {
+
+/// Waits until the scene takes touches again.
+void waitForTouch(Player& player);
+/// Waits until the icon is the white one, and presses it.
+void takeFromPanel(Player& player, const std::string& icon);
+/// Rubs along the points until the scene takes the tool out of the hand, and lifts the finger.
+void workAlong(Player& player, const std::vector<Point>& path);
+
+/// Plays the back spa from the tool with index `first` up to, but not including, `end`. The stones count as two: 6
+/// lays them on the back and 7 takes them off.
+void playBackTools(Player& player, int first, int end);
+/// Plays one step of the face spa, 1 to 4, until its last tool is done.
+void playFaceStep(Player& player, int step);
+/// The same for the underarms, where the second shower and the second towel are 7 and 8.
+void playUnderArmTools(Player& player, int first, int end, bool rightSideFirst = false);
+
+}  // namespace mq::test::spa
