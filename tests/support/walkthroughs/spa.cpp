@@ -78,7 +78,7 @@ void popPimples(Player& player) {
 
 void rubBack(Player& player, const std::string& icon, Point grip, const std::string& moment) {
     takeFromPanel(player, icon);
-    workAndLook(player, shifted(zigzag(520, 710, 470, 180), grip), moment, 4s);
+    workAndLook(player, shifted(zigzag(520, 710, 470, 180), grip), moment, 1.8s);
 }
 
 void waxBack(Player& player) {
