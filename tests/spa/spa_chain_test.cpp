@@ -141,6 +141,21 @@ TEST_F(FaceSpa, TheCottonServesTheLipsBeforeTheEyesAndKeepsItsProgress) {
     EXPECT_EQ(game.played("cotton rub.mp3"), 1);
 }
 
+TEST_F(FaceSpa, AToolThatTheExitPopupInterruptedStillGoesHomeAndFallsSilent) {
+    openAfterStep(2);
+    player.tap("Setting_Level.png");
+    player.press(player.inLayer({874, 489}));
+    player.moveTo(player.inLayer({800, 300}));
+    player.waitUntilStill("Exit_Popup.png", 3s);
+    player.release();
+    player.tap({"Exit_PopupBtn.png", 1});
+    player.waitUntilGone("Exit_Popup.png", 1s);
+    player.tapAt(player.inLayer({800, 300}));
+    player.wait(0.4s);
+    EXPECT_EQ(player.find("FSN_HairDryerTool.png").position(), Point(874, 489));
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+}
+
 TEST_F(FaceSpa, TheBrushUncoversTheLashesOnlyWhereItHasBeen) {
     openAfterStep(3);
     player.press(player.pointOf("FSZ_UseEyeLashTool.png"));

@@ -27,8 +27,9 @@ Sprite* FaceStep::addTool(const std::string& image, Point position, Point anchor
 bool FaceStep::take(Sprite* tool, const Touch& touch) {
     if (!touch.hits(tool)) return false;
     TapButtonSound();
+    // It is still held if the exit popup swallowed the end of the last touch.
+    if (held_ != tool) toolHome_ = tool->position();
     held_ = tool;
-    toolHome_ = tool->position();
     BouncingJelly(tool, 0.1f);
     scene_.HideUI();
     hint_->HideHint();

@@ -49,7 +49,10 @@ void SpaScene::playToolSound(const std::string& file) {
     state.SFXPlay = audio::playEffect(file);
 }
 
-void SpaScene::loopToolSound(const std::string& file) { state.SFXPlay = audio::playEffect(file, true); }
+void SpaScene::loopToolSound(const std::string& file) {
+    stopToolSound();
+    state.SFXPlay = audio::playEffect(file, true);
+}
 
 void SpaScene::stopToolSound() { audio::stopEffect(state.SFXPlay); }
 
@@ -75,7 +78,6 @@ Rect SpaScene::reach(const Reach& shape, Point finger) {
     collider_->setRotation(shape.rotation);
     collider_->setPosition(finger + shape.offset);
     const Rect box = collider_->boundingBox();
-    // Left in place, it would show past the edge of a background that is narrower than the window.
     collider_->setPosition(kParked);
     return box;
 }

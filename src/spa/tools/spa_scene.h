@@ -39,12 +39,12 @@ public:
     void ShowUI() { showCornerButtons(true); }
 
     void playRubSound(RubSound sound);
-    /// In place of the last tool sound.
+    // Both take the place of the last tool sound.
     static void playToolSound(const std::string& file);
     static void loopToolSound(const std::string& file);
     static void stopToolSound();
 
-    /// Puts the collider where the tool works, and gives its box.
+    /// The collider's box where the tool works. Its size comes from the pack.
     Rect reach(const Reach& shape, Point finger);
 
     void sparkle(Point position, float delay) { particles_->ResetParticle(false, position, delay); }

@@ -111,7 +111,6 @@ void ArmMasks::takeSecondTool(const Touch& touch) {
     TapButtonSound();
     BouncingJelly(offered_);
     inHand_ = true;
-    home_ = offered_->position();
     scene_.HideUI();
     (offered_ == shower_ ? rinsing_ : drying_).showArrows(scene_.hints());
     if (offered_ != shower_) return;
@@ -129,7 +128,7 @@ void ArmMasks::putSecondToolDown() {
     if (!inHand_) return;
     scene_.hints().hideAll();
     letGo(kReturnLock);
-    offered_->run(moveTo(0.3f, home_));
+    offered_->run(moveTo(0.3f, kWings + kEntrance));
     if (offered_ == towel_) showTowelDrag(kReturnLock);
 }
 

@@ -45,7 +45,6 @@ private:
     Sprite* towel_ = nullptr;
     Sprite* offered_ = nullptr;  ///< The second tool whose turn it is, if any.
     bool inHand_ = false;
-    Point home_;
 };
 
 }  // namespace mq::spa

@@ -78,7 +78,7 @@ void popPimples(Player& player) {
 
 void rubBack(Player& player, const std::string& icon, Point grip, const std::string& moment) {
     takeFromPanel(player, icon);
-    workAndLook(player, shifted(zigzag(520, 710, 470, 180), grip), moment, 1.8s);
+    workAndLook(player, shifted(zigzag(520, 710, 470, 180), grip), moment, 1.1s);
 }
 
 void waxBack(Player& player) {
@@ -216,7 +216,7 @@ void playFaceStep(Player& player, int step) {
     if (step == 1) {
         use("FS_cotton.png", {{636, 423}, {406, 423}, {455, 290}, {583, 288}}, "cotton", 0.5s);
     } else if (step == 2) {
-        use("FSN_SoapTool.png", zigzag(440, 920, 740, 140), "soap", 5.5s);
+        use("FSN_SoapTool.png", zigzag(440, 920, 740, 140), "soap", 4s);
         use("FSN_ShowerTool.png", zigzag(370, 860, 700, 280), "shower", 2s);
     } else if (step == 3) {
         use("FSN_HairDryerTool.png", zigzag(600, 880, 660, 150), "dryer", 1.2s);
