@@ -46,6 +46,7 @@ Rig::Rig(const Row& skeleton, const Value& with) : Rig(skeleton, with, false) {}
 Rig::Rig(const Row& skeleton, const Value& with, bool rigsOnly) : skeleton_(skeleton), with_(with) {
     const Value variables = merged(merged(skeleton.variables(), withOf(skeleton)), with);
     addRigs(skeleton, variables, 0);
+    rigsAdded_ = true;
     if (rigsOnly) return;
 
     add(Row(skeleton.catalogue(), skeleton.origin(), skeleton.fields(), variables));
@@ -114,6 +115,7 @@ void Rig::addSlot(const Row& row) {
 
 // The first copy takes the name, and the others are shown and hidden with it.
 void Rig::addCopies(const Row& row) {
+    if (!rigsAdded_) row.fail("`like` copies the rigs' slots, so it belongs to a skeleton and not to a rig");
     const Rig original(skeleton_, merged(with_, withOf(row)), true);
     const std::string name = row.text("name");
     bool isFirst = true;

@@ -82,6 +82,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<Row> sources_;
     std::set<std::string> ignored_;
+    bool rigsAdded_ = false;
     Value palette_ = Value::array();
 };
 
