@@ -23,6 +23,9 @@
 #include "spa/underarms/under_arms_view.h"
 
 // The mall, the studio and the album
+#include "story/photos/album_view.h"
+#include "story/photos/photo_shoot_view.h"
+#include "story/photos/shopping_mall_view.h"
 
 // Makeup
 
@@ -73,6 +76,9 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::UnderArmsView, "UnderArmsView", 1, build<spa::UnderArmsView>},
 
     // The mall, the studio and the album
+    {SceneId::ShoppingMallView, "ShoppingMallView", 2, build<story::ShoppingMallView>},
+    {SceneId::PhotoShootView, "PhotoShootView", 2, build<story::PhotoShootView>},
+    {SceneId::AlbumView, "AlbumView", 2, build<story::AlbumView>},
 
     // Makeup
 
