@@ -28,8 +28,10 @@
 #include "story/photos/shopping_mall_view.h"
 
 // Makeup
+#include "makeup/makeup_scene.h"
 
 // Dress-up
+#include "dressup/dressup_view.h"
 
 // The party
 
@@ -81,8 +83,14 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::AlbumView, "AlbumView", 2, build<story::AlbumView>},
 
     // Makeup
+    {SceneId::African_Makeup, "African_Makeup", 4, build<makeup::African_Makeup>},
+    {SceneId::Chinese_Makeup, "Chinese_Makeup", 4, build<makeup::Chinese_Makeup>},
+    {SceneId::Indian_Makeup, "Indian_Makeup", 4, build<makeup::Indian_Makeup>},
+    {SceneId::Russian_Makeup, "Russian_Makeup", 4, build<makeup::Russian_Makeup>},
+    {SceneId::UK_Makeup, "UK_Makeup", 4, build<makeup::UK_Makeup>},
 
     // Dress-up
+    {SceneId::DressupView, "DressupView", 4, build<dressup::DressupView>},
 
     // The party
 
