@@ -86,6 +86,7 @@ void DressedGirl::createEarrings(ItemShelf& shelf) {
     if (girl_.secondEar) {
         secondEar_ = addAt<Sprite>(OnHead);
         secondEar_->setPosition(*girl_.secondEar);
+        secondEar_->setFlippedX(true);  // So that a pack's earring need not hang in the middle of its picture.
     }
     createAccessory(Ear, OnHead, girl_.remaps.ear, shelf);
     if (girl_.earsOnlyWithHair) {

@@ -119,7 +119,7 @@ bool ItemShelf::isMarked(int item) const { return thumbnail(category_, item)->co
 
 void ItemShelf::unmarkAll() {
     for (Sprite* thumbnail : thumbnails_[category_]) {
-        // A thumbnail that is stopped in mid-bounce would stay squashed, or never appear.
+        // A thumbnail that is stopped in mid-bounce would stay squashed.
         if (thumbnail->runsAction()) thumbnail->setScale(1);
         thumbnail->stopActions();
         thumbnail->setColor(kWhite);
