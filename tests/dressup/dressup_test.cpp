@@ -19,7 +19,8 @@ int& look(Look::Slot slot) { return state.MaintainDressupMakeup[slot]; }
 
 class DressUp : public GameTest {
 protected:
-    void arrive(int girl, const std::function<void()>& prepare = [] {}) {
+    void arrive(
+        int girl, const std::function<void()>& prepare = [] {}) {
         game.start(SceneId::DressupView, girl, prepare);
         player.wait(4.4s);
     }
@@ -42,7 +43,8 @@ protected:
     }
 
     long sparklesOn(const Picture& picture) const {
-        return std::ranges::count_if(player.find(picture).children(), [](Node* each) { return each->position() != kParked; });
+        return std::ranges::count_if(player.find(picture).children(),
+                                     [](Node* each) { return each->position() != kParked; });
     }
 };
 
@@ -172,6 +174,16 @@ TEST_F(DressUp, LinsFirstEarringsTradePicturesAndTarasComeInTwo) {
     EXPECT_THAT(images("UK_Used_4_*"), ElementsAre("UK_Used_4_2.png", "UK_Used_4_2.png"));
     choose("UK_Thumb_4_2.png");
     EXPECT_FALSE(player.sees("UK_Used_4_*"));
+}
+
+TEST_F(DressUp, PlayGoesOnWithAShelfThatFailedHalfWay) {
+    game.breakAsset("D_Panel_Shelf.png");
+    arrive(kKira);
+    open(kDress);
+    choose(kLowerShelfArrow);
+    open(kFootwear);
+    EXPECT_FALSE(player.sees("African_Thumb_*"));
+    EXPECT_TRUE(player.sees("African_Used_7_1.png"));
 }
 
 TEST_F(DressUp, ADressWithoutAPlaceFallsBackToTheMap) {

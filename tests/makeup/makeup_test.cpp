@@ -1,9 +1,5 @@
-#include <new>
-
-#include "platform/core/log.h"
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
-#include "support/scratch_folder.h"
 
 namespace mq::test {
 namespace {
@@ -22,7 +18,8 @@ int& look(Look::Slot slot) { return state.MaintainDressupMakeup[slot]; }
 
 class Makeup : public GameTest {
 protected:
-    void arrive(int girl, const std::function<void()>& prepare = [] {}) {
+    void arrive(
+        int girl, const std::function<void()>& prepare = [] {}) {
         game.start(kScenes[girl - 1], girl, prepare);
         player.skipOpening();
         player.wait(2.6s);
@@ -226,17 +223,8 @@ TEST_F(Makeup, TheBarHidesAndComesBackAndNextLeadsOnBeforeTheMakeupIsDone) {
 }
 
 TEST_F(Makeup, ZolaPlaysOnWithAShelfThatFailedHalfWay) {
-    const ScratchFolder pack;
-    std::filesystem::copy(MARQUELLE_PACK, pack.path(), std::filesystem::copy_options::recursive |
-                                                           std::filesystem::copy_options::create_symlinks);
-    std::filesystem::remove(pack / "Russian_MThumb_2_2.png");
-    game.assetFolder = pack.path();
-    arrive(kZola, [] {
-        look(Look::Makeup9) = 3;
-        logging::setSink([](logging::Level, const std::string& line) {
-            if (line.ends_with("Russian_MThumb_2_2.png")) throw std::bad_alloc();
-        });
-    });
+    game.breakAsset("Russian_MThumb_2_2.png");
+    arrive(kZola, [] { look(Look::Makeup9) = 3; });
     open(2);
     EXPECT_THAT(thumbnails(), ElementsAre("Russian_MThumb_2_1.png"));
     open(kNecklaces);

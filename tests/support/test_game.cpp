@@ -52,6 +52,7 @@ void TestGame::start(SceneId scene, int girl, const std::function<void()>& prepa
     game::stop();
     forget();
     logging::setSink([this](logging::Level level, const std::string& line) {
+        if (line == "missing asset " + brokenAsset_) throw std::bad_alloc();
         if (level == logging::Level::Warning)
             (line.starts_with("missing asset") ? missingAssets : warnings).push_back(line);
     });
@@ -69,6 +70,21 @@ void TestGame::start(SceneId scene, int girl, const std::function<void()>& prepa
         game::jumpTo(scene);
     }
     stage().step();
+}
+
+void TestGame::removeAsset(const std::string& name) {
+    const fs::path pack = scratch_ / "pack";
+    if (fs::create_directory(pack)) {
+        for (const fs::path file : fs::directory_iterator(assetFolder))
+            fs::create_symlink(file, pack / file.filename());
+    }
+    assetFolder = pack;
+    fs::remove(pack / name);
+}
+
+void TestGame::breakAsset(const std::string& name) {
+    removeAsset(name);
+    brokenAsset_ = name;
 }
 
 std::string TestGame::sceneName() const {

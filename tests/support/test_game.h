@@ -30,6 +30,11 @@ public:
     /// Starts in the scene after `prepare` has set the game state that the player would have brought along.
     void start(SceneId scene, int girl, const std::function<void()>& prepare);
 
+    /// Before `start`: plays with a pack that lacks this file.
+    void removeAsset(const std::string& name);
+    /// Before `start`: loading this file throws, as if memory had run out.
+    void breakAsset(const std::string& name);
+
     SceneId scene() const { return currentScene(); }
     std::string sceneName() const;
     /// The layer of the running scene.
@@ -66,6 +71,7 @@ private:
     void openUrl(const std::string& url) override { links.push_back(url); }
 
     std::filesystem::path scratch_;
+    std::string brokenAsset_;
 };
 
 }  // namespace mq::test
