@@ -75,8 +75,8 @@ void TestGame::start(SceneId scene, int girl, const std::function<void()>& prepa
 void TestGame::removeAsset(const std::string& name) {
     const fs::path pack = scratch_ / "pack";
     if (fs::create_directory(pack)) {
-        for (const fs::path file : fs::directory_iterator(assetFolder))
-            fs::create_symlink(file, pack / file.filename());
+        for (const fs::directory_entry& file : fs::directory_iterator(assetFolder))
+            fs::create_symlink(file, pack / file.path().filename());
     }
     assetFolder = pack;
     fs::remove(pack / name);
