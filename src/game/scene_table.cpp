@@ -34,6 +34,7 @@
 #include "dressup/dressup_view.h"
 
 // The party
+#include "party/party_view.h"
 
 // The shows
 #include "shows/ramp/final_ream_walk.h"
@@ -93,6 +94,7 @@ constexpr SceneEntry kScenes[] = {
     {SceneId::DressupView, "DressupView", 4, build<dressup::DressupView>},
 
     // The party
+    {SceneId::PartyView, "PartyView", 6, build<party::PartyView>},
 
     // The shows
     {SceneId::Junior_Ramp_Walk, "Junior_Ramp_Walk", 5, build<shows::Junior_Ramp_Walk>},

@@ -1,0 +1,282 @@
+#include "platform/files/files.h"
+#include "platform/render/progress_bar.h"
+#include "platform/render/render_target.h"
+#include "support/game_test.h"
+#include "support/walkthroughs/party.h"
+
+namespace mq::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Picture kDown{"DMV_PanelNext.png", 0};
+const Picture kUp{"DMV_PanelNext.png", 1};
+
+class Drink : public GameTest {
+protected:
+    void open() {
+        game.start(SceneId::PartyView);
+        player.skipOpening();
+        talkUntil(player, "DMV_Background.jpg");
+    }
+    void reachGlasses() {
+        open();
+        player.wait(3s);
+    }
+    void chooseGlass() {
+        reachGlasses();
+        tapAndWait(player, "DMV_SubPabPanel0_1.png");
+    }
+    void reachMachine() {
+        chooseGlass();
+        pressDone(player);
+    }
+    void reachFullGlass() {
+        reachMachine();
+        fillGlass(player);
+    }
+    void reachDecoration() {
+        reachFullGlass();
+        pressDone(player);
+    }
+
+    const Sprite& sprite(const Picture& picture) { return dynamic_cast<const Sprite&>(player.find(picture)); }
+    float level() { return dynamic_cast<const ProgressBar&>(player.find("DMV_GlassJuice*")).percent(); }
+    /// The items that the right-hand panel shows, as "stock_number".
+    std::vector<std::string> page() {
+        std::vector<std::string> items;
+        for (const Node* node : player.inSight("DMV_SubPabPanel*")) {
+            const std::string name = dynamic_cast<const Sprite&>(*node).image().substr(sizeof "DMV_SubPabPanel" - 1);
+            items.push_back(name.substr(0, name.find('.')));
+        }
+        return items;
+    }
+};
+
+TEST_F(Drink, DoneWaitsForAGlassAndTheArrowsStopAtTheEnds) {
+    reachGlasses();
+    tapAndWait(player, "Setting_Done.png");
+    tapAndWait(player, kUp);
+    EXPECT_THAT(page(), ElementsAre("0_0", "0_1", "0_2"));
+    tapAndWait(player, kDown);
+    tapAndWait(player, kDown);
+    EXPECT_THAT(page(), ElementsAre("0_3", "0_4"));
+
+    tapAndWait(player, "DMV_SubPabPanel0_4.png");
+    pressDone(player);
+    EXPECT_TRUE(player.sees("DMV_GlassFront4.png"));
+    EXPECT_FALSE(player.sees("Img_Right_Mark.png"));
+    EXPECT_THAT(page(), ElementsAre("1_0", "1_1"));
+    for (int i = 0; i < 4; ++i) tapAndWait(player, kDown);
+    EXPECT_THAT(page(), ElementsAre("1_6"));
+}
+
+TEST_F(Drink, PickingWhileItemsSlideInLeavesNoneOffTheScreen) {
+    open();
+    player.wait(2.55s);
+    tapAndWait(player, "DMV_SubPabPanel0_0.png");
+    tapAndWait(player, kDown);
+    EXPECT_THAT(page(), ElementsAre("0_3", "0_4"));
+
+    player.tap("Setting_Done.png");
+    player.wait(5.05s);
+    tapAndWait(player, "DMV_SubPabPanel1_1.png");
+    for (int i = 0; i < 3; ++i) tapAndWait(player, kDown);
+    EXPECT_EQ(player.find("DMV_SubPabPanel1_6.png").x(), 1055);
+}
+
+TEST_F(Drink, PagingWhileStrawsSlideInLeavesNoneOffTheScreen) {
+    reachFullGlass();
+    player.tap("Setting_Done.png");
+    player.wait(5.1s);
+    tapAndWait(player, kDown);
+    tapAndWait(player, kUp);
+    EXPECT_THAT(page(), ElementsAre("3_0", "3_1", "3_2"));
+}
+
+TEST_F(Drink, JuiceFlowsWhileTheSwitchIsHeldAndANewFruitEmptiesTheGlass) {
+    reachMachine();
+    player.waitFor("IndicationHand.png", 1s);
+    pullSwitch(player);
+    player.wait(1.75s);
+    EXPECT_THAT(game.loopingEffects(), ElementsAre("juice pour.mp3"));
+    EXPECT_NEAR(player.find("DMV_MachineSwitch.png").rotation(), 75, 1);
+    player.release();
+    player.wait(2s);
+    EXPECT_NEAR(level(), 36, 0.5);
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+    EXPECT_FALSE(doneIsLit(player));
+
+    tapAndWait(player, "DMV_SubPabPanel1_1.png");
+    EXPECT_EQ(level(), 0);
+    fillGlass(player);
+    EXPECT_EQ(level(), 99);
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+}
+
+TEST_F(Drink, LettingGoJustAsTheGlassFillsStillCounts) {
+    reachMachine();
+    pullSwitch(player);
+    player.waitUntil("a full glass", [&] { return level() >= 95; });
+    player.release();
+    EXPECT_TRUE(doneIsLit(player));
+}
+
+TEST_F(Drink, TheFruitIsTickedWhenTheStarArrives) {
+    reachMachine();
+    chooseFromPanel(player, "DMV_SubPabPanel1_4.png");
+    fillGlass(player);
+    EXPECT_FALSE(player.sees("Img_Right_Mark.png"));
+    player.waitForSound("RIGHT TICK.mp3");
+    EXPECT_EQ(player.find("Img_Right_Mark.png").parent(), &player.find("DMV_SubPabPanel1_4.png"));
+}
+
+TEST_F(Drink, ThePanelComesBackAfterTheGlassWasFilledTwice) {
+    reachFullGlass();
+    tapAndWait(player, "DMV_SubPabPanel1_1.png");
+    pullSwitch(player);
+    player.wait(6s);
+    player.release();
+    player.wait(1.1s);
+    pressDone(player);
+    tapAndWait(player, kDown);
+    EXPECT_THAT(page(), ElementsAre("3_3", "3_4", "3_5"));
+    EXPECT_FALSE(player.sees("DMV_SubPabPanel1_*"));
+}
+
+TEST_F(Drink, TheSnapshotShowsTheJuiceOnAClearGround) {
+    reachMachine();
+    chooseFromPanel(player, "DMV_SubPabPanel1_4.png");
+    fillGlass(player);
+    pressDone(player);
+
+    Sprite saved(files::writableFolder() + "finel\x10_photo_candy.png", kCentre);
+    ASSERT_EQ(saved.size(), kCanvas);
+    RenderTarget copy(1024, 768);
+    copy.capture(saved);
+    const Pixels pixels = copy.pixels();
+    const auto at = [&](int x, int y) { return &pixels.rgba[((767 - y) * 1024 + x) * 4]; };
+    const std::array grape{171, 78, 222, 255};
+    for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(at(528, 230)[channel], grape[channel], 20);
+    EXPECT_EQ(at(528, 440)[3], 0);
+    EXPECT_EQ(at(200, 230)[3], 0);
+}
+
+TEST_F(Drink, TheExitPopupHoldsTheNextPhaseBack) {
+    chooseGlass();
+    player.tap({"Setting_Level.png", 1});
+    pressDone(player);
+    EXPECT_FALSE(player.sees("DMV_Machine.png"));
+    player.tap({"Exit_PopupBtn.png", 1});
+    player.waitFor("DMV_Machine.png", 2.5s);
+}
+
+TEST_F(Drink, DoneWaitsForAllThreeKindsOfDecoration) {
+    reachDecoration();
+    for (int i = 0; i < 6; ++i) tapAndWait(player, kDown);
+    EXPECT_THAT(page(), ElementsAre("3_15", "3_16", "3_17"));
+    tapAndWait(player, "DMV_SubPabPanel3_16.png");
+    tapAndWait(player, "JMV_PanelItem2.png");
+    EXPECT_FALSE(player.sees("DMV_SelectedGlow.png"));
+    tapAndWait(player, "DMV_SubPabPanel4_0.png");
+    tapAndWait(player, "DMV_SubPabPanel4_1.png");
+    EXPECT_FALSE(doneIsLit(player));
+    tapAndWait(player, "JMV_PanelItem1.png");
+    tapAndWait(player, "DMV_SubPabPanel2_0.png");
+    EXPECT_TRUE(doneIsLit(player));
+    EXPECT_EQ(player.inSight("Img_Right_Mark.png").size(), 3u);
+}
+
+/// A straw with a sticker, and the stickers' panel open with a first one on the glass.
+class Stickers : public Drink {
+protected:
+    void SetUp() override {
+        reachDecoration();
+        for (const char* picture : {"DMV_SubPabPanel3_0.png", "JMV_PanelItem2.png", "DMV_SubPabPanel4_0.png",
+                                    "JMV_PanelItem1.png", "DMV_SubPabPanel2_0.png"}) {
+            tapAndWait(player, picture);
+        }
+    }
+    void press(const std::string& button, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            player.tap("SM_S" + button + ".png");
+            player.wait(0.2s);
+        }
+    }
+    bool dimmed(const std::string& button) { return player.find("SM_S" + button + ".png").opacity() < 255; }
+
+    const Picture kFirst = "DMV_GlassSticker0.png";
+    const Picture kOnStraw = "DMV_GlassStrawSticker0.png";
+};
+
+TEST_F(Stickers, TheButtonsTurnFlipAndScaleWithinLimits) {
+    const Sprite& sticker = sprite(kFirst);
+    press("Rotat2", 3);
+    press("Rotat1");
+    press("Flip");
+    EXPECT_EQ(sticker.rotation(), 20);
+    EXPECT_TRUE(sticker.flippedX());
+    press("Plus", 7);
+    EXPECT_NEAR(sticker.scaleY(), 1.5, 0.001);
+    EXPECT_TRUE(dimmed("Plus"));
+    press("Minus", 12);
+    EXPECT_NEAR(sticker.scaleY(), 0.5, 0.001);
+    EXPECT_TRUE(dimmed("Minus"));
+    EXPECT_FALSE(dimmed("Plus"));
+}
+
+TEST_F(Stickers, ALockedStickerStaysAsItIsUntilItIsUnlocked) {
+    const Sprite& sticker = sprite(kFirst);
+    const Point placed = sticker.position();
+    press("Lockopen");
+    player.drag(kFirst, {-150, 0});
+    for (const char* button : {"Rotat2", "Plus", "delete"}) press(button);
+    EXPECT_EQ(sticker.position(), placed);
+    EXPECT_EQ(sticker.rotation(), 0);
+    EXPECT_EQ(sticker.scaleX(), 1);
+
+    press("Lockclose");
+    player.drag(kFirst, {-160, 0});
+    EXPECT_NEAR(sticker.x(), placed.x - 160 / 0.8 / 0.8, 0.1);
+    press("delete");
+    EXPECT_FALSE(player.sees(kFirst));
+    EXPECT_FALSE(player.sees("SM_Spanel.png"));
+}
+
+TEST_F(Stickers, TheButtonsBelongToTheStickerInThePreview) {
+    player.tap(kOnStraw);
+    press("Rotat2");
+    press("Lockopen");
+    tapAndWait(player, "DMV_SubPabPanel2_1.png");
+    EXPECT_TRUE(player.sees("SM_SLockopen.png"));
+    press("Rotat1");
+    EXPECT_EQ(sprite(kOnStraw).rotation(), 10);
+    EXPECT_EQ(sprite("DMV_GlassSticker1.png").rotation(), -10);
+
+    player.tap(kOnStraw);
+    EXPECT_TRUE(player.sees("SM_SLockclose.png"));
+    player.tap(kFirst);  // It lies under the newer one.
+    EXPECT_TRUE(player.sees({"DMV_GlassSticker1.png", 1}));
+}
+
+TEST_F(Stickers, TheArrowsPageTheOpenCategoryWhateverIsSelected) {
+    player.tap(kOnStraw);
+    tapAndWait(player, kDown);
+    EXPECT_THAT(page(), ElementsAre("2_3", "2_4", "2_5"));
+}
+
+TEST_F(Stickers, ADeletedStrawStickerIsGoneUntilOneIsChosenAgain) {
+    const Point place = player.pointOf(kOnStraw);
+    player.tapAt(place);
+    press("delete");
+    player.tapAt(place);
+    EXPECT_FALSE(player.sees("SM_Spanel.png"));
+    EXPECT_FALSE(player.sees(kOnStraw));
+    tapAndWait(player, "JMV_PanelItem2.png");
+    tapAndWait(player, "DMV_SubPabPanel4_0.png");
+    EXPECT_TRUE(player.sees(kOnStraw));
+}
+
+}  // namespace
+}  // namespace mq::test
