@@ -62,6 +62,11 @@ void CharacterSelection::createCharacter() {
 
 void CharacterSelection::EntryVocal() { entryVoice_ = audio::playEffect("Select a girl and perform her amazing.mp3"); }
 
+void CharacterSelection::silenceEntryVoice() {
+    unschedule(&CharacterSelection::EntryVocal);
+    audio::stopEffect(entryVoice_);
+}
+
 void CharacterSelection::IdleAnimation(int index) {
     static const std::vector<const char*> kRoutines[] = {{"Happy", "Idle", "Idle_EB"}, {"Idle_EB"}, {"Idle"}};
     for (const char* base : random::pick(kRoutines))
@@ -82,7 +87,7 @@ bool CharacterSelection::onTouchesBegan(const Touch& touch) {
 }
 
 void CharacterSelection::goHome() {
-    audio::stopEffect(entryVoice_);
+    silenceEntryVoice();
     stopActions();
     TapButtonSound();
     TapEffectCommon(home_);
@@ -92,7 +97,7 @@ void CharacterSelection::goHome() {
 }
 
 void CharacterSelection::choose(int index) {
-    audio::stopEffect(entryVoice_);
+    silenceEntryVoice();
     hint_->HideHint();
     state.IsFirst = true;
     state.WhichCharacter = index + 1;

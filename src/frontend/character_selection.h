@@ -24,6 +24,7 @@ private:
     void createLights();
     void createCharacter();
     void EntryVocal();
+    void silenceEntryVoice();
     void IdleAnimation(int index);
     void Appriciation();
     void choose(int index);

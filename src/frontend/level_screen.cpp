@@ -125,7 +125,7 @@ bool LevelScreen::onTouchesBegan(const Touch& touch) {
     if (pressLatched(touch, home_)) {
         BouncingJelly(home_);
         TapSound();
-        DisableTouch();
+        beginLeaving();
         openScene(SceneId::MainScreen, 1);
     } else if (touch.hits(reset_) && !reset_->runsAction()) {
         demoClass::QELPromotion_HideMoreButton();
@@ -156,10 +156,17 @@ void LevelScreen::onTouchesEnded(const Touch& touch) {
 
 void LevelScreen::onKeyReleased(Key key) {
     if (key != Key::Back) return;
-    DisableTouch();
-    DisableKeyBack();
+    beginLeaving();
     audio::stopAllEffects();
     openScene(SceneId::MainScreen, 1.2f);
+}
+
+// The map runs on until its fade is over, and must neither take a second way out nor speak into the next scene.
+void LevelScreen::beginLeaving() {
+    disableTouchForGood();
+    DisableKeyBack();
+    unschedule(&LevelScreen::CreateResetPopup);
+    silenceResetQuestion();
 }
 
 void LevelScreen::startLevel(int level, Point tap) {
@@ -172,7 +179,7 @@ void LevelScreen::startLevel(int level, Point tap) {
     addAt<Particles>(10000, "ToolCompleteParticle.plist", tap);
     BouncingJelly(plate);
     BouncingJelly(number);
-    DisableTouch();
+    beginLeaving();
 }
 
 void LevelScreen::Redirect(int level) {
@@ -184,25 +191,31 @@ void LevelScreen::CreateResetPopup() {
     resetBoard_ =
         addAt<QuestionBoard>(101, "Are you sure you want to change the character? Your recent progress will be lost. ",
                              Point{379, 279}, Point{608, 279});
-    resetBoard_->run(
-        sequence(wait(0.1f), scaleTo(0.5f, 1), call([this] {
-                     resetVoice_ = audio::playEffect(
-                         "Are You Sure You Want To Change The Character__ You recent progress will be lost.mp3");
-                 })));
+    resetBoard_->run(sequence(wait(0.1f), scaleTo(0.5f, 1)));
+    scheduleOnce(&LevelScreen::askResetQuestion, 0.6f);
+}
+
+void LevelScreen::askResetQuestion() {
+    resetVoice_ =
+        audio::playEffect("Are You Sure You Want To Change The Character__ You recent progress will be lost.mp3");
+}
+
+void LevelScreen::silenceResetQuestion() {
+    unschedule(&LevelScreen::askResetQuestion);
+    audio::stopEffect(resetVoice_);
 }
 
 void LevelScreen::confirmReset() {
     state.resetLook();
-    DisableTouch();
+    beginLeaving();
     TapSound();
     state.IsFirst = false;
     BouncingJelly(resetBoard_->done());
-    audio::stopEffect(resetVoice_);
     after(0.6f, [] { openScene(SceneId::CharacterSelection, 1); });
 }
 
 void LevelScreen::cancelReset() {
-    audio::stopEffect(resetVoice_);
+    silenceResetQuestion();
     TapSound();
     TouchMethod(1.5f);
     BouncingJelly(resetBoard_->close());

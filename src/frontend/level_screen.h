@@ -32,9 +32,12 @@ private:
     float rightEnd() const { return sideOffset() - kCanvas.width; }
 
     void ShowAd();
+    void beginLeaving();
     void startLevel(int level, Point tap);
     static void Redirect(int level);
     void CreateResetPopup();
+    void askResetQuestion();
+    void silenceResetQuestion();
     void confirmReset();
     void cancelReset();
 

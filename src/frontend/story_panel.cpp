@@ -1,6 +1,7 @@
 #include "frontend/story_panel.h"
 
 #include "platform/files/settings.h"
+#include "platform/stage/stage.h"
 #include "shell/toolkit/toolkit.h"
 
 namespace mq {
@@ -130,13 +131,17 @@ void Introdution_view::Popup_Exit() {
     girl_->clearTrack(0);
     girl_->setAnimation(kGirlTrack, "Idle_EB", false);
     girl_->addAnimation(kGirlTrack, random::pick(kIdles), false);
-    girl_->run(sequence(slideTo(1, kGirlAway, kPanelExit), call([this] {
-                            textChange(" ");
-                            container_->run(sequence(slideBy(0.5f, kContainerAway, kPanelExit), call([this] {
-                                                         dim_->run(sequence(wait(0.2f), scaleTo(0, 0)));
-                                                         RedirectToView();
-                                                     })));
-                        })));
+    girl_->run(sequence(slideTo(1, kGirlAway, kPanelExit), call([this] { slideBoardOut(); })));
+}
+
+void Introdution_view::slideBoardOut() {
+    // After Skip the typing would go on, and the closing would come in with the opening's text.
+    subtitle_->stopActions();
+    textChange(" ");
+    container_->run(sequence(slideBy(0.5f, kContainerAway, kPanelExit), call([this] {
+                                 dim_->run(sequence(wait(0.2f), scaleTo(0, 0)));
+                                 RedirectToView();
+                             })));
 }
 
 void Introdution_view::RedirectToView() {
@@ -184,7 +189,9 @@ void Introdution_view::leaveForMap() {
     BouncingJelly(levelButton_);
     state.WhichSubLevel = Destination::LevelMap;
     TapButtonSound();
+    // The button takes every tap, but only the first leads anywhere.
     after(1, [] {
+        if (stage().changingScene()) return;
         demoClass::ShowFullScreenAd();
         openScene(SceneId::LevelScreen, 0.1f);
     });

@@ -44,6 +44,7 @@ private:
     void idleAfterClosing();
     void textChange(const std::string& text);
     void Popup_Exit();
+    void slideBoardOut();
     void RedirectToView();
     void Start_Vocal() { Entry_Sound(); }
     void Idle_Vocal();

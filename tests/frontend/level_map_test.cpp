@@ -81,6 +81,26 @@ TEST_F(LevelMap, ResetAsksFirstAndThenForgetsTheLook) {
     EXPECT_FALSE(state.IsFirst);
 }
 
+TEST_F(LevelMap, TheResetQuestionIsNotSpokenOnceItIsTooLate) {
+    for (const char* next : {"Setting_Done.png", "Setting_Close.png", "LS_LevelNumber3.png"}) {
+        arrive();
+        player.tap("Setting_Reset.png");
+        player.waitFor(next);
+        player.tap(next);
+        player.wait(2s);
+        EXPECT_EQ(game.played("Are You Sure*"), 0) << next;
+    }
+}
+
+TEST_F(LevelMap, BackComesTooLateOnceALevelIsTapped) {
+    arrive();
+    player.tap("LS_LevelNumber3.png");
+    player.pressBack();
+    player.wait(2s);
+    EXPECT_EQ(game.scene(), SceneId::CallingView);
+    EXPECT_EQ(audio::currentMusic(), "Phase_08_(Calling_View).mp3");
+}
+
 TEST_F(LevelMap, RateUsComesAfterEveryThirdLevel) {
     for (const int played : {2, 3}) {
         arrive([&] { state.HowManyLevelPlayed = played; });

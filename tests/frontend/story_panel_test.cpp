@@ -101,6 +101,27 @@ TEST_F(StoryPanel, TheClosingCountsTheLevelOpensTheNextAndLeadsToTheMap) {
     }
 }
 
+TEST_F(StoryPanel, TheClosingShowsNothingOfASkippedOpening) {
+    open(6);
+    level->panel->Show_Text();
+    player.waitForSound("This party*");
+    player.tap("Img_Skip.png");
+    player.wait(20s);
+    level->panel->levle_End(false);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("This party*"));
+}
+
+TEST_F(StoryPanel, ADoubleTapOnTheLevelButtonLeavesOnce) {
+    open(6);
+    level->panel->levle_End(false);
+    player.wait(2s);
+    player.tap("Setting_Level.png");
+    player.tap("Setting_Level.png");
+    player.wait(2s);
+    EXPECT_EQ(game.called("showInterstitialAd"), 1);
+}
+
 TEST_F(StoryPanel, OnlyAPlayerWhoHasWanderedOffIsCalled) {
     open(3);
     for (int i = 0; i < 30; ++i) {

@@ -129,5 +129,16 @@ TEST_P(GirlSelection, TheFirstGirlTappedIsChosenAndPraised) {
 
 INSTANTIATE_TEST_SUITE_P(AllGirls, GirlSelection, kAllGirls);
 
+using EarlyChoice = GameTest;
+
+TEST_F(EarlyChoice, APlayerWhoHasChosenIsNotAskedToChoose) {
+    game.start(SceneId::CharacterSelection);
+    player.wait(0.2s);
+    player.tapAt(player.inLayer({710, 300}));
+    player.wait(2s);
+    EXPECT_TRUE(state.IsFirst);
+    EXPECT_EQ(game.played("Select a girl*"), 0);
+}
+
 }  // namespace
 }  // namespace mq::test

@@ -1,3 +1,4 @@
+#include "platform/stage/stage.h"
 #include "shell/loading/loading_round.h"
 #include "shell/overlays/home_button.h"
 #include "shell/overlays/level_tap_popup.h"
@@ -53,6 +54,7 @@ TEST_F(Popups, HomeOpensOneExitPopupWhichFreezesTheLevelUntilNo) {
     player.tap("Setting_Level.png");
     player.tap("Setting_Level.png");
     player.wait(1.5s);
+    player.look("ExitPopup");
     EXPECT_EQ(player.inSight("Exit_Popup.png").size(), 1u);
     EXPECT_FALSE(levelRuns());
     EXPECT_FALSE(levelHearsTouches());
@@ -67,6 +69,14 @@ TEST_F(Popups, HomeOpensOneExitPopupWhichFreezesTheLevelUntilNo) {
     player.pressHomeAndAnswer("Yes");
     EXPECT_EQ(game.scene(), SceneId::LevelScreen);
     EXPECT_EQ(game.called("showInterstitialAd"), 1);
+}
+
+TEST_F(Popups, NoExitPopupOpensOnALevelThatIsFadingOut) {
+    player.tap("Setting_Level.png");
+    player.wait(0.5s);
+    stage().replaceScene(std::make_unique<Layer>(), 1);
+    player.wait(2s);
+    EXPECT_TRUE(game.isPlaying("object entry.mp3"));
 }
 
 TEST_F(Popups, TheAnswersMakeRoomForTheCrossPromotionButton) {

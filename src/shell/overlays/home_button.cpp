@@ -1,11 +1,14 @@
 #include "shell/overlays/home_button.h"
 
+#include "platform/stage/stage.h"
 #include "shell/overlays/exit_popup.h"
 #include "shell/toolkit/toolkit.h"
 
 namespace mq {
 
 void openExitPopup(Node* layer, int zOrder, int tag) {
+    // It would go with the scene before anyone could answer, and leave the next scene's sounds paused.
+    if (stage().changingScene()) return;
     auto* popup = layer->addAt<ExitPopup>(zOrder);
     popup->setTag(tag);
     popup->PauseMethod();

@@ -6,7 +6,7 @@
 
 namespace mq {
 
-/// Adds an `ExitPopup` to the layer and freezes the scene.
+/// Adds an `ExitPopup` to the layer and freezes the scene, unless the scene is already on its way out.
 void openExitPopup(Node* layer, int zOrder = 500, int tag = kNoTag);
 
 /// How one scene's home button differs from the others.
