@@ -140,9 +140,9 @@ void DressedGirl::matchSecondEar() {
 }
 
 void DressedGirl::setSelectedDress(int index) {
-    const Point position = kDressPositions.at(index);
     const int dress = index + 1;
     pictures_[Dress]->setImage(getFormatedString("Dress_Used_%d.png", dress));
+    const Point position = kDressPositions.at(index);
     pictures_[Dress]->setPosition(position);
 
     const std::string second = getFormatedString("Dress_Used_%d%d.png", dress, dress);

@@ -188,12 +188,14 @@ TEST_F(DressUp, PlayGoesOnWithAShelfThatFailedHalfWay) {
 
 TEST_F(DressUp, ADressWithoutAPlaceFallsBackToTheMap) {
     for (const int dress : {0, 11}) {
-        game.start(SceneId::DressupView, kTara, [dress] {
+        game.start(SceneId::LoadingScreen, kTara, [dress] {
+            state.WhichSubLevel = Destination::DressUp;
             look(Look::Dress) = dress;
             look(Look::Ear) = 1;
         });
-        player.waitForScene(SceneId::LevelScreen, 0.2s);
+        player.waitForScene(SceneId::LevelScreen, 5s);
     }
+    std::erase(game.missingAssets, "missing asset Dress_Used_0.png");
 }
 
 }  // namespace

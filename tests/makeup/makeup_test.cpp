@@ -89,8 +89,16 @@ TEST_P(MakeupOfEachGirl, LevelFourPlaysFromMapToMapAndIsRestoredOnTheNextVisit) 
     EXPECT_EQ(player.find("Chinese_MUse_10_3.png").position(), chosen(kNecklaceAt));
     EXPECT_EQ(player.sees("*_MUse_1_2_back.png"), GetParam() != kLin && GetParam() != kRuby);
     EXPECT_FALSE(player.sees("*_MUse_1_1_back.png"));
-    playMakeup(player);
-    playDressUp(player);
+}
+
+TEST_F(Makeup, ASecondVisitNeedsEveryCategoryAgain) {
+    game.start(SceneId::LevelScreen, kLin);
+    for (int visit = 1; visit <= 2; ++visit) {
+        player.enterLevel(4);
+        playMakeup(player);
+        playDressUp(player);
+        EXPECT_EQ(game.played("RIGHT TICK.mp3"), (11 + 7) * visit);
+    }
 }
 
 TEST_P(MakeupOfEachGirl, ANumberThatNamesNoItemCountsAsNone) {
