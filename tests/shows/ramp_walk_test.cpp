@@ -325,6 +325,7 @@ TEST_F(Ramp, TheWinnerGreetsOnlyAtTheFrontAndOnlyOnce) {
     open(SceneId::Final_Ream_Walk);
     tapAtHints(25);
     player.waitFor("Boy_Front.json");
+    EXPECT_EQ(player.find("Boy_Front.json").position(), (Point{554.96, 426.96}));
     player.wait(1s);
     game.forget();
     while (!player.sees("Img_introdution_Panel.png") && game.now() < 600) {
@@ -338,6 +339,7 @@ TEST_F(Ramp, TheWinnerGreetsOnlyAtTheFrontAndOnlyOnce) {
     player.wait(4s);
     EXPECT_FALSE(player.sees("flash_Light.png"));
     EXPECT_THAT(player.inSight("Boy_*.json"), SizeIs(1));
+    EXPECT_EQ(player.find("Boy_Front.json").position(), (Point{554.96, 406.96}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr WalkPlan kPlan{
     .throbPeaks = {1.2f, 1.1f, 1.2f},
 };
 
-constexpr Hosts::Layout kHosts{.atDoors = {554.96, 406.96}, .frontZ = 10, .backAZ = 11, .hidesSleeve = false};
+constexpr Hosts::Layout kHosts{.atDoors = {554.96, 426.96}, .frontZ = 10, .backAZ = 11, .hidesSleeve = false};
 constexpr LineUp::Places kFinalePlaces{{{330.3, 412.95}, {403.18, 409.96}, {701.72, 415.95}, {629.84, 415.95}}};
 constexpr Point kWinnersPlace{483.07, 405.96};
 
@@ -104,7 +104,7 @@ void Final_Ream_Walk::walkBack() {
     hosts().walkBack(35, 40, kLeavingSeconds, {497.03, 387.99});
     leaveWaving({{454.1, 140.4}, 0.74f}, 36, {kWinnersPlace, 0.38f}, [this] {
         standAt(&walker(), {kWinnersPlace, 0.25f});
-        hosts().takeLastPlace(kHosts.atDoors);
+        hosts().takeLastPlace({554.96, 406.96});
         celebrate(celebration_);
         stopFlashes();
     });

@@ -12,6 +12,14 @@ constexpr PerGirl<const char*> kBackHair{"Hair/Africa", "Hair/China", "Hair/Indi
 constexpr int kLastDress = 10;
 /// Seen from the front, this pair has a part behind each foot and one before it.
 constexpr int kSplitSandals = 15;
+constexpr std::array kSplitSandalParts{"L_Front", "L_Back", "R_Back", "R_Front"};
+constexpr std::array kFeet{"L", "R"};
+/// The other pairs that the studio offers.
+constexpr std::array kStudioSandals{6, 1, 3, 10, 9, 5, 7, 8, 14, 11, 12, 13};
+
+std::string sandalSlot(const char* part, int sandals) {
+    return getFormatedString("Sandle/Sandle_%s_%d", part, sandals);
+}
 
 }  // namespace
 
@@ -43,11 +51,10 @@ Model::Model(View view, int girl, Mark mark) : Skeleton(view == View::Front ? "G
 
 void Model::character_Mentain(const Outfit& outfit) {
     HideSlotSubStr(this, "Crown");
+    character_Mentain_other();
     wearSandals(outfit.sandals);
     if (outfit.sandals == kSplitSandals) {
-        for (const char* part : {"L_Front", "L_Back", "R_Back", "R_Front"}) {
-            ShowSlot(this, getFormatedString("Sandle/Sandle_%s_%d", part, kSplitSandals));
-        }
+        for (const char* part : kSplitSandalParts) ShowSlot(this, sandalSlot(part, kSplitSandals));
     }
     wearDress(outfit.dress);
     for (const char* hair : kFrontHair) HideSlotSubStr(this, hair);
@@ -60,6 +67,13 @@ void Model::character_Mentain_Back(const Outfit& outfit) {
     for (const char* hair : kBackHair) HideSlotSubStr(this, hair);
     const std::string hair = getFormatedString("%s/%d", kBackHair[outfit.girl - 1], outfit.hair);
     outfit.backHairInParts ? ShowSlotSubStr(this, hair) : ShowSlot(this, hair);
+}
+
+void Model::character_Mentain_other() {
+    for (const int sandals : kStudioSandals) {
+        for (const char* foot : kFeet) HideSlot(this, sandalSlot(foot, sandals));
+    }
+    for (const char* part : kSplitSandalParts) HideSlot(this, sandalSlot(part, kSplitSandals));
 }
 
 void Model::wearDress(int dress) {
@@ -75,7 +89,7 @@ void Model::wearDress(int dress) {
 
 void Model::wearSandals(int sandals) {
     HideSlotSubStr(this, "Sandle");
-    for (const char* side : {"L", "R"}) ShowSlot(this, getFormatedString("Sandle/Sandle_%s_%d", side, sandals));
+    for (const char* foot : kFeet) ShowSlot(this, sandalSlot(foot, sandals));
 }
 
 // Moving ------------------------------------------------------------------------------------------------------------

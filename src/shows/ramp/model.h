@@ -52,6 +52,8 @@ public:
     /// Dresses the front view.
     void character_Mentain(const Outfit& outfit);
     void character_Mentain_Back(const Outfit& outfit);
+    /// Takes off, in the front view, any sandals from the studio.
+    void character_Mentain_other();
 
     // Each of these gives the seconds that it takes.
     float length(std::string_view animation) const;
