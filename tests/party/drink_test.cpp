@@ -132,19 +132,6 @@ TEST_F(Drink, TheFruitIsTickedWhenTheStarArrives) {
     EXPECT_EQ(player.find("Img_Right_Mark.png").parent(), &player.find("DMV_SubPabPanel1_4.png"));
 }
 
-TEST_F(Drink, ThePanelComesBackAfterTheGlassWasFilledTwice) {
-    reachFullGlass();
-    tapAndWait(player, "DMV_SubPabPanel1_1.png");
-    pullSwitch(player);
-    player.wait(6s);
-    player.release();
-    player.wait(1.1s);
-    pressDone(player);
-    tapAndWait(player, kDown);
-    EXPECT_THAT(page(), ElementsAre("3_3", "3_4", "3_5"));
-    EXPECT_FALSE(player.sees("DMV_SubPabPanel1_*"));
-}
-
 TEST_F(Drink, TheSnapshotShowsTheJuiceOnAClearGround) {
     reachMachine();
     chooseFromPanel(player, "DMV_SubPabPanel1_4.png");

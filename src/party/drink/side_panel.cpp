@@ -167,7 +167,6 @@ void SidePanel::highlight(int index) {
 // Slides ------------------------------------------------------------------------------------------------------------
 
 void SidePanel::slide(Slider& slider, bool in, const Slide& how) {
-    if (slider.in == in) return;
     slider.in = in;
     const Point goal = slider.restingPlace();
     slider.sprite->run(
