@@ -17,24 +17,18 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 768;
 constexpr float kSqueeze = kCanvas.width / kWidth;
 
-/// An oval with a soft edge, which leaves the share `margin` of the picture free all round.
-Pixels oval(int width, int height, double margin = 0) {
+/// An oval with a soft edge.
+Pixels oval(int width, int height) {
     Pixels pixels{width, height};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const double reach = std::hypot((x + 0.5) / width - 0.5, (y + 0.5) / height - 0.5) / (0.5 - margin);
+            const double reach = std::hypot((x + 0.5) / width - 0.5, (y + 0.5) / height - 0.5) / 0.5;
             const auto alpha = static_cast<std::uint8_t>(255 * std::clamp(4 * (1 - reach), 0.0, 1.0));
             pixels.rgba.insert(pixels.rgba.end(),
                                {255, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), alpha});
         }
     }
     return pixels;
-}
-
-TexturePtr backdrop(std::uint8_t alpha) {
-    Pixels pixels = oval(kWidth, kHeight);
-    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = alpha;
-    return textures::fromPixels(std::move(pixels));
 }
 
 /// Runs a scene and gives a node in it whose units are the surface's pixels.
@@ -47,8 +41,7 @@ Node& openScene() {
     return root;
 }
 
-void timeFrames(
-    benchmark::State& state, const std::function<void()>& move = [] {}) {
+void timeFrames(benchmark::State& state, const std::function<void()>& move) {
     screen::drawFrame(kWidth, kHeight);
     screen::finish();
     screen::FrameStats stats;
@@ -133,31 +126,6 @@ void swarmBySdlRenderer(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-/// The time that a frame of the game may take.
-void twelveBlendedScreens(benchmark::State& state) {
-    Node& root = openScene();
-    const TexturePtr texture = backdrop(128);
-    // Off the pixel grid, or they would be drawn without smoothing.
-    for (int i = 0; i < 12; ++i) root.add<Sprite>(texture, Point{kWidth / 2 + 0.25, kHeight / 2});
-    timeFrames(state);
-}
-
-/// Like the busiest scenes: a portrait of many large layers, shelves of items, and sparkles over all.
-void crowdedScene(benchmark::State& state) {
-    Node& root = openScene();
-    std::mt19937 random;
-    const auto anywhere = [&] { return Point{random() % kWidth + 0.3, random() % kHeight}; };
-    const Point middle{kWidth / 2, kHeight / 2};
-    for (int i = 0; i < 2; ++i) root.add<Sprite>(backdrop(255), middle);
-    for (int i = 0; i < 16; ++i) root.add<Sprite>(textures::fromPixels(oval(1024, 768, 0.15 + 0.02 * i)), middle);
-    std::vector<TexturePtr> items;
-    for (int i = 0; i < 100; ++i) items.push_back(textures::fromPixels(oval(40 + i, 140 - i, 0.05)));
-    for (int i = 0; i < 400; ++i) root.add<Sprite>(items[i % items.size()], anywhere());
-    const TexturePtr glint = textures::fromPixels(oval(30, 30));
-    for (int i = 0; i < 185 * 3; ++i) root.add<Sprite>(glint, anywhere())->setRotation(static_cast<float>(i));
-    timeFrames(state);
-}
-
 // A software renderer works on threads of its own, so the process's time tells more than this thread's.
 void inRealTime(benchmark::internal::Benchmark* run) {
     run->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -165,8 +133,6 @@ void inRealTime(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(swarmByOurRenderer)->Apply(inRealTime);
 BENCHMARK(swarmBySdlRenderer)->Apply(inRealTime);
-BENCHMARK(twelveBlendedScreens)->Apply(inRealTime);
-BENCHMARK(crowdedScene)->Apply(inRealTime);
 
 }  // namespace
 }  // namespace mq

@@ -38,4 +38,10 @@ void playNewspaperMaker(Player& player);
 /// Leaves the thank-you view through its home button.
 void playTvFinale(Player& player);
 
+/// Whichever is open.
+void playScene(Player& player);
+void playUntilMap(Player& player);
+/// From the map back to the map.
+void playLevel(Player& player, int level);
+
 }  // namespace mq::test

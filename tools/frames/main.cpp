@@ -158,7 +158,8 @@ bool writeSheet(const SkeletonData& data, const Options& options) {
         cairo_surface_destroy);
     for (int index = 0; index < total; ++index) {
         const Context context(cairo_create(sheet.get()), cairo_destroy);
-        cairo_translate(context.get(), index % columns * width, index / columns * height);
+        const int row = index / columns;
+        cairo_translate(context.get(), index % columns * width, row * height);
         paint(context.get(), frames[index], view, zoom, pages);
     }
     return cairo_surface_write_to_png(sheet.get(), options.sheet.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -1,0 +1,147 @@
+// Plays every scene to its end and prints what it costs. scripts/measure runs it.
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "game/game.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/stage/stage.h"
+#include "shell/app/game_state.h"
+#include "support/walkthroughs.h"
+
+namespace mq::test {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 768;
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return 1000 * Seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+int drawWholeFrame() {
+    const int drawCalls = screen::drawFrame(kWidth, kHeight).drawCalls;
+    screen::finish();
+    return drawCalls;
+}
+
+/// The time that a frame may take.
+double twelveBlendedScreens() {
+    TestGame game;
+    game.start(SceneId::None);
+    const TexturePtr veil =
+        textures::fromPixels({kWidth, kHeight, std::vector<std::uint8_t>(4 * kWidth * kHeight, 128)});
+    for (int i = 0; i < 12; ++i) {
+        // Off the pixel grid, or they would be drawn without smoothing.
+        game.layer().add<Sprite>(veil, kCentre + Point{0.2, 0})->setScaleX(kCanvas.width / kWidth);
+    }
+    std::vector<double> frames(60);
+    for (double& frame : frames) frame = millisecondsOf(drawWholeFrame);
+    return percentile(frames, 0.5);
+}
+
+void measureScene(const SceneEntry& scene) {
+    constexpr std::size_t kStepsPerDrawnFrame = 20;
+    TestGame game;
+    Player player(game);
+    game.start(SceneId::None);
+    screen::release();
+    drawWholeFrame();
+    state.WhichSubLevel = Destination::LevelMap;
+    const double build = millisecondsOf([&] { game::jumpTo(scene.id); });
+    stage().step();
+    const double firstFrame = millisecondsOf(drawWholeFrame);
+
+    std::vector<double> work;
+    std::vector<double> frames;
+    int drawCalls = 0;
+    player.step = [&] {
+        if (game.scene() != scene.id) return stage().step();
+        work.push_back(millisecondsOf([] {
+            stage().step();
+            Painter painter;
+            stage().draw(painter);
+        }));
+        if (work.size() % kStepsPerDrawnFrame != 0) return;
+        frames.push_back(work.back() + millisecondsOf([&] { drawCalls = std::max(drawCalls, drawWholeFrame()); }));
+    };
+    playScene(player);
+    std::printf("| %-18s | %7.2f | %5d | %8.1f | %8.1f | %14.0f |\n", std::string(scene.name).c_str(),
+                percentile(work, 0.99), drawCalls, percentile(frames, 0.5), build, firstFrame);
+    std::fflush(stdout);
+}
+
+void playAllLevels(Player& player) {
+    for (int level = 0; level < kLevelCount; ++level) playLevel(player, level);
+}
+
+void measureSpeed() {
+    TestGame game;
+    Player player(game);
+    const double milliseconds = millisecondsOf([&] {
+        game.start();
+        playUntilMap(player);
+        playAllLevels(player);
+    });
+    std::printf("The whole story without drawing: %.0f s of game time at %.0f times real time (at least 100)\n",
+                game.now(), 1000 * game.now() / milliseconds);
+}
+
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    return 0;
+}
+
+void measureMemory() {
+    TestGame game;
+    Player player(game);
+    player.step = [steps = 0]() mutable {
+        stage().step();
+        if (++steps % 30 == 0) drawWholeFrame();
+    };
+    game.start();
+    playUntilMap(player);
+    std::printf("Peak memory after each playthrough (at most 400 MB, and the fifth within 5 %% of the first):");
+    for (int round = 0; round < 5; ++round) {
+        playAllLevels(player);
+        game.forget();
+        std::printf(" %.0f", peakMegabytes());
+    }
+    std::printf(" MB\n");
+}
+
+void measureScenes(const std::string& pattern) {
+    std::printf("| %-18s | work ms | calls | frame ms | build ms | first frame ms |\n|---|---|---|---|---|---|\n",
+                "scene");
+    std::printf("| %-18s | %7.2f | %5d | %8.1f | %8.1f | %14s |\n", "at most", 1.0, 100, twelveBlendedScreens(), 100.0,
+                "");
+    for (const SceneEntry& scene : game::scenes()) {
+        if (matches(pattern, std::string(scene.name))) measureScene(scene);
+    }
+}
+
+}  // namespace
+}  // namespace mq::test
+
+/// With a pattern, only the table, for the scenes that fit it.
+int main(int count, char** arguments) {
+    if (count == 1) {
+        mq::test::measureMemory();  // First, while the process has done nothing else.
+        mq::test::measureSpeed();
+        std::puts("\nwork: step and draw list, 99th percentile; calls: the most in a frame; frame: median\n");
+    }
+    mq::test::measureScenes(count > 1 ? arguments[1] : "*");
+}

@@ -1,0 +1,56 @@
+#include "support/walkthroughs.h"
+
+namespace mq::test {
+
+void playScene(Player& player) {
+    switch (player.game.scene()) {
+        using enum SceneId;
+        case SplashScreen:
+        case MainScreen: return playSplashAndTitle(player);
+        case CharacterSelection: return playGirlSelection(player, 1);
+        case LevelScreen: return player.enterLevel(0);
+        case LoadingScreen:
+            player.waitUntil(
+                "the next scene", [&] { return player.game.scene() != LoadingScreen; }, 5s);
+            return player.waitForScene(player.game.scene());
+        case ReadingMagazine: return playReading(player);
+        case ComputerView: return playComputer(player);
+        case GymViewNew: return playGym(player);
+        case GymView:
+            player.hearOpening();
+            player.wait(10s);
+            return player.pressHomeAndAnswer("Yes");
+        case BodyBackPartView: return playBackSpa(player);
+        case FaceSpaView: return playFaceSpa(player);
+        case UnderArmsView: return playUnderArms(player);
+        case ShoppingMallView: return playMall(player);
+        case PhotoShootView: return playPhotoShoot(player);
+        case AlbumView: return playAlbum(player);
+        case CallingView: return playCall(player);
+        case InterViewQueAns: return playInterview(player);
+        case African_Makeup:
+        case Chinese_Makeup:
+        case Indian_Makeup:
+        case Russian_Makeup:
+        case UK_Makeup: return playMakeup(player);
+        case DressupView: return playDressUp(player);
+        case Junior_Ramp_Walk: return playFirstShow(player);
+        case PartyView: return playParty(player);
+        case Final_Ream_Walk: return playFinalShow(player);
+        case Magazine_View: return playMagazineMaker(player);
+        case News_Peper_view: return playNewspaperMaker(player);
+        case TV_View: return playTvFinale(player);
+        case None: player.fail("there is no scene to play");
+    }
+}
+
+void playUntilMap(Player& player) {
+    while (player.game.scene() != SceneId::LevelScreen) playScene(player);
+}
+
+void playLevel(Player& player, int level) {
+    player.enterLevel(level);
+    playUntilMap(player);
+}
+
+}  // namespace mq::test
