@@ -86,6 +86,7 @@ void playAlbum(Player& player) {
     player.wait(4s);
     player.look("AlbumView-start");
     for (int placed = 0; player.sees(kCard); ++placed) {
+        if (placed == 10) player.fail("photos are left over");
         if (placed > 0 && placed % 2 == 0) {
             player.tapAt(player.inLayer(kForwardArrow));
             player.wait(0.1s);
