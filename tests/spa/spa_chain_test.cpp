@@ -75,7 +75,7 @@ TEST_F(BackSpa, AToolThatIsPutDownFallsSilentAndGoesBackToItsShelf) {
     EXPECT_THAT(game.loopingEffects(), IsEmpty());
     EXPECT_TRUE(player.sees("BBP_2Shower.png"));
     EXPECT_FALSE(player.sees("BBP_2ShowerMove.png"));
-    EXPECT_FALSE(player.sees("Common_ArrowIndication.png"));
+    EXPECT_FALSE(player.sees(kArrow));
 }
 
 TEST_F(BackSpa, AStoneReleasedDuringItsBounceReturnsToItsOwnSize) {
@@ -108,6 +108,15 @@ TEST_F(BackSpa, NextStillLeadsToTheFaceAfterTheExitPopupWasDeclined) {
     player.pressHomeAndAnswer("No");
     player.tap("Setting_Next.png");
     player.waitForScene(SceneId::FaceSpaView, 10s);
+}
+
+TEST_F(BackSpa, NextLeadsToTheFaceEvenJustAfterHome) {
+    playUpTo(10);
+    player.wait(3s);
+    player.tap("Setting_Level.png");
+    player.tap("Setting_Next.png");
+    player.waitForScene(SceneId::FaceSpaView, 10s);
+    playFaceStep(player, 1);
 }
 
 // The face ----------------------------------------------------------------------------------------------------------
@@ -207,6 +216,96 @@ TEST_F(UnderArms, TheSecondShowerAndTowelLeaveForGood) {
     EXPECT_FALSE(player.sees("BBP_3towleMove.png"));
     EXPECT_FALSE(player.sees("IndicationHand.png"));
 }
+
+// A child's aim -----------------------------------------------------------------------------------------------------
+
+struct Use {
+    const char* icon;
+    Point grip;  ///< From the part of the tool that is seen to work, to the finger.
+    int takes = 1;
+    const char* hint = kArrow;
+    float wiggle = 5;
+};
+
+constexpr Use kSoap{"BBP_1Soap.png", {0, -125}};
+constexpr Use kShower{"BBP_2Shower.png", {180, 60}};
+constexpr Use kTowel{"BBP_3Towel.png", {0, -115}};
+
+/// Holds each tool 25 units beside where the hints point, and only wiggles it there. A tool that never finishes fails.
+class RoughAim : public GameTest, public testing::WithParamInterface<Point> {
+protected:
+    void use(const Use& tool) {
+        SCOPED_TRACE(tool.icon);
+        for (int take = 0; take < tool.takes; ++take) {
+            takeFromPanel(player, tool.icon);
+            followHints(tool);
+        }
+    }
+
+    void followHints(const Use& tool) {
+        const Point tip = tool.hint == kArrow ? Point{0, -45} : Point{};
+        std::vector<Point> path;
+        for (const Point hint : hinted(player, tool.hint)) {
+            for (int lap = 0; lap < 10; ++lap) {
+                for (const Point way : {Point{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+                    path.push_back(hint + tip + tool.grip + GetParam() + way * tool.wiggle);
+                }
+            }
+        }
+        // A jump, so that nothing is hit on the way from the panel.
+        player.moveTo(player.inLayer(path.front()), 0s);
+        workAlong(player, path);
+    }
+};
+
+TEST_P(RoughAim, FinishesTheBack) {
+    game.start(SceneId::BodyBackPartView);
+    for (const Use& tool : {kSoap,
+                            kShower,
+                            kTowel,
+                            {"BBP_4wax*", {}, 2},
+                            // The one tool whose tip is too fine for that: it has to circle within the ring.
+                            {"BBP_5Pimple_Removew.png", kRemoverGrip, 1, kRing, 20},
+                            {"BBP_6light.png", {100, 18}},
+                            {"BBP_7Stone.png", {0, -115}, 5, kRing}}) {
+        use(tool);
+    }
+    playBackTools(player, 7, 8);
+    use({"BBP_8sun-screen.png", {175, 15}});
+    waitForTouch(player);
+    player.press(player.inLayer({610, 403}));
+    workAlong(player, {Point{523, 458} + GetParam(), Point{679, 478} + GetParam()});
+    use({"BBP_9tan-spray.png", {137, -103}});
+    player.waitFor("Setting_Next.png", 5s);
+}
+
+TEST_P(RoughAim, FinishesTheUnderarms) {
+    game.start(SceneId::UnderArmsView);
+    for (const Use& tool : {kSoap,
+                            kShower,
+                            kTowel,
+                            {"UA_PanelTool_Shaver.png", {0, -135}, 2},
+                            {"BBP_5Pimple_Removew.png", kRemoverGrip, 1, kRing},
+                            {"UA_PanelTool_DustRemover.png", {0, -120}},
+                            {"UA_PanelTool_ColorTool.png", {0, -150}, 2}}) {
+        use(tool);
+    }
+    takeByHandle(player, "BBP_2ShowerMove.png");
+    followHints(kShower);
+    takeByHandle(player, "BBP_3towleMove.png");
+    followHints(kTowel);
+    use({"UA_PanelTool_Spray.png", {45, -120}, 2});
+    player.hearClosingAndLeave();
+}
+
+TEST_P(RoughAim, PaintsTheLashesAlongTheHintHandsPath) {
+    game.start(SceneId::FaceSpaView, 1, [] { state.WhichLevelFaceSpa = 3; });
+    takeByHandle(player, "FSZ_UseEyeLashTool.png");
+    workAlong(player, {Point{868, 438} + GetParam(), Point{382, 439} + GetParam()});
+    player.waitFor("FS_LeftHand*", 4s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWays, RoughAim, testing::Values(Point{25, 0}, Point{-25, 0}, Point{0, 25}, Point{0, -25}));
 
 }  // namespace
 }  // namespace mq::test

@@ -5,10 +5,19 @@
 // The moves of the spa, for its walkthroughs and for tests that stop half-way. Points are in the scene's layer.
 namespace mq::test::spa {
 
+inline constexpr const char* kArrow = "Common_ArrowIndication.png";
+inline constexpr const char* kRing = "Common_Indication_Round.png";
+/// From a pimple to the finger that holds the remover's tip on it.
+inline constexpr Point kRemoverGrip{15, -148};
+
 /// Waits until the scene takes touches again.
 void waitForTouch(Player& player);
 /// Waits until the icon is the white one, and presses it.
 void takeFromPanel(Player& player, const std::string& icon);
+/// Presses a tool that stands beside the girl, by the point that follows the finger.
+void takeByHandle(Player& player, const std::string& tool);
+/// Where the hints of this picture stand.
+std::vector<Point> hinted(Player& player, const char* hint);
 /// Rubs along the points until the scene takes the tool out of the hand, and lifts the finger.
 void workAlong(Player& player, const std::vector<Point>& path);
 

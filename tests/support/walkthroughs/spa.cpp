@@ -8,25 +8,12 @@ namespace mq::test {
 namespace spa {
 namespace {
 
-constexpr const char* kArrow = "Common_ArrowIndication.png";
-constexpr const char* kRing = "Common_Indication_Round.png";
-/// From a pimple to the finger that holds the remover's tip on it.
-constexpr Point kRemoverGrip{15, -148};
-
 bool takesTouches(const Player& player) { return dynamic_cast<Layer&>(player.game.layer()).touchEnabled(); }
 
 void look(const Player& player, const std::string& moment) { player.look(player.game.sceneName() + "-" + moment); }
 
 std::vector<Point> shifted(std::vector<Point> points, Point offset) {
     for (Point& point : points) point = point + offset;
-    return points;
-}
-
-/// Where the hints of this picture stand.
-std::vector<Point> hinted(Player& player, const char* hint) {
-    player.waitFor(hint, 1s);
-    std::vector<Point> points;
-    for (const Node* node : player.inSight(hint)) points.push_back(node->position());
     return points;
 }
 
@@ -60,13 +47,6 @@ void workAndLook(Player& player, const std::vector<Point>& path, const std::stri
 void pressAt(Player& player, Point point) {
     waitForTouch(player);
     player.press(player.inLayer(point));
-}
-
-/// A tool that stands beside the girl, by the point that follows the finger.
-void takeByHandle(Player& player, const std::string& tool) {
-    waitForTouch(player);
-    player.waitFor(tool, 5s);
-    pressAt(player, player.find(tool).position() + Point{0, 5});
 }
 
 void popPimples(Player& player) {
@@ -178,6 +158,19 @@ void takeFromPanel(Player& player, const std::string& icon) {
         icon + " to slide in", [&] { return player.pointOf(icon).x > 30; }, 1s);
     player.wait(0.3s);
     player.press(player.pointOf(icon));
+}
+
+std::vector<Point> hinted(Player& player, const char* hint) {
+    player.waitFor(hint, 1s);
+    std::vector<Point> points;
+    for (const Node* node : player.inSight(hint)) points.push_back(node->position());
+    return points;
+}
+
+void takeByHandle(Player& player, const std::string& tool) {
+    waitForTouch(player);
+    player.waitFor(tool, 5s);
+    pressAt(player, player.find(tool).position() + Point{0, 5});
 }
 
 void workAlong(Player& player, const std::vector<Point>& path) { workAndLook(player, path, ""); }
