@@ -205,6 +205,18 @@ TEST_F(UnderArms, EitherSideMayComeFirstAndAfterTheSprayTouchesStayOff) {
     }
 }
 
+TEST_F(UnderArms, PimplesPoppedBeforeThePageHasTurnedLeaveTheNextIconFullSize) {
+    playUpTo(4);
+    waitForTouch(player);
+    player.wait(0.2s);
+    player.press(player.pointOf("BBP_5Pimple_Removew.png"));
+    for (const Point pimple : hinted(player, kRing)) player.moveTo(player.inLayer(pimple + kRemoverGrip), 0s);
+    player.release();
+    player.wait(3s);
+    EXPECT_EQ(game.played("pimple pop.mp3"), 4);
+    EXPECT_GE(player.find("UA_PanelTool_DustRemover.png").scaleY(), 1);
+}
+
 TEST_F(UnderArms, TheSecondShowerAndTowelLeaveForGood) {
     playUpTo(9, true);
     waitForTouch(player);

@@ -65,7 +65,9 @@ void PanelScene::retireTool(const Ending& ending) {
 
 void PanelScene::finishTool(const Ending& ending) {
     retireTool(ending);
-    ScaleInOutEffect(panel_->icon(currentTool_ + 1), 0.6f);
+    // Not the delayed pulse, which would keep the scale of an icon whose page is still growing in.
+    Sprite* next = panel_->icon(currentTool_ + 1);
+    next->after(0.6f, [next] { ScaleInOutEffect(next); });
 }
 
 bool PanelScene::rubbed(const Rubbed& result, const RubSound* sound) {
