@@ -57,7 +57,7 @@ void measureScene(const SceneEntry& scene) {
     game.start(SceneId::None);
     screen::release();
     drawWholeFrame();
-    state.WhichSubLevel = Destination::LevelMap;
+    prepareFor(scene.id);
     const double build = millisecondsOf([&] { game::jumpTo(scene.id); });
     stage().step();
     const double firstFrame = millisecondsOf(drawWholeFrame);

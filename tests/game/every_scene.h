@@ -16,7 +16,7 @@ class SceneTest : public GameTest, public testing::WithParamInterface<SceneEntry
 protected:
     SceneId scene() const { return GetParam().id; }
     void open(int girl = 1) {
-        game.start(scene(), girl, [] { state.WhichSubLevel = Destination::LevelMap; });
+        game.start(scene(), girl, [this] { prepareFor(scene()); });
     }
 };
 

@@ -47,7 +47,7 @@ protected:
         game.assetFolder = pack.path();
         for (const SceneEntry& scene : game::scenes()) {
             SCOPED_TRACE(scene.name);
-            game.start(scene.id);
+            game.start(scene.id, 1, [&] { prepareFor(scene.id); });
             player.wait(8s);
             screen::drawFrame(160, 96);
             Shaker(player, 1).shake(30s);

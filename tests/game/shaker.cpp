@@ -79,21 +79,18 @@ Point Shaker::onSomething() {
     return avoidsHome_ && std::ranges::any_of(player_.inSight(kHome), isHit) ? anywhere() : point;
 }
 
-bool Shaker::tapIfSeen(const Picture& picture) {
-    if (!player_.sees(picture)) return false;
-    player_.tap(picture);
-    return true;
-}
-
 void Shaker::findWayToMap() {
+    // The last one is anything, for the overlays that wait for a tap.
+    const char* const ways[] = {"Img_Skip.png", kHome, "Setting_Later.png", "MS_ButtonPlay.png", "Girl_1.json", "*"};
     for (int attempt = 0; player_.game.scene() != SceneId::LevelScreen; ++attempt) {
-        if (attempt == 40) player_.fail("there is no way back to the map");
-        const int homes = static_cast<int>(player_.inSight(kHome).size());
-        // Every third try is a tap in the middle, for the overlays that wait for one.
-        if (attempt % 3 == 2 ||
-            !(tapIfSeen("Exit_PopupBtn.png") || tapIfSeen("Img_Skip.png") || tapIfSeen("Setting_Later.png") ||
-              tapIfSeen("MS_ButtonPlay.png") || (homes > 0 && tapIfSeen({kHome, homes - 1})))) {
-            player_.tapAt(kCentre);
+        if (attempt == 120) player_.fail("there is no way back to the map");
+        const auto things = player_.inSight(ways[attempt % std::size(ways)]);
+        if (player_.sees("Exit_PopupBtn.png")) {
+            player_.tap("Exit_PopupBtn.png");
+        } else if (!things.empty()) {
+            player_.tapAt(player_.pointOf(*things.back()));
+        } else {
+            continue;
         }
         player_.wait(1.7s);
     }

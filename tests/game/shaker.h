@@ -23,7 +23,6 @@ private:
     void drag();
     Point anywhere();
     Point onSomething();
-    bool tapIfSeen(const Picture& picture);
     int below(int count) { return static_cast<int>(random_() % count); }
 
     Player& player_;

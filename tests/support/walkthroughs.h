@@ -38,6 +38,8 @@ void playNewspaperMaker(Player& player);
 /// Leaves the thank-you view through its home button.
 void playTvFinale(Player& player);
 
+/// Leaves behind what the scenes before this one would have: a destination for the loading scene, photos for the album.
+void prepareFor(SceneId scene);
 /// Whichever is open.
 void playScene(Player& player);
 void playUntilMap(Player& player);

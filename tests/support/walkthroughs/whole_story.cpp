@@ -1,6 +1,18 @@
+#include "platform/files/files.h"
+#include "platform/render/screen.h"
+#include "shell/app/game_state.h"
+#include "shell/toolkit/text.h"
 #include "support/walkthroughs.h"
 
 namespace mq::test {
+
+void prepareFor(SceneId scene) {
+    if (scene == SceneId::LoadingScreen) state.WhichSubLevel = Destination::LevelMap;
+    if (scene != SceneId::AlbumView) return;
+    const Pixels photo{462, 384, std::vector<std::uint8_t>(4 * 462 * 384, 255)};
+    for (const std::string& name : numbered("PhotoViewImages%d.png", 1, 10))
+        screen::savePng(photo, files::writableFolder() + name);
+}
 
 void playScene(Player& player) {
     switch (player.game.scene()) {
