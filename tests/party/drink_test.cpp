@@ -123,13 +123,17 @@ TEST_F(Drink, LettingGoJustAsTheGlassFillsStillCounts) {
     EXPECT_TRUE(doneIsLit(player));
 }
 
-TEST_F(Drink, TheFruitIsTickedWhenTheStarArrives) {
-    reachMachine();
-    chooseFromPanel(player, "DMV_SubPabPanel1_4.png");
-    fillGlass(player);
-    EXPECT_FALSE(player.sees("Img_Right_Mark.png"));
-    player.waitForSound("RIGHT TICK.mp3");
-    EXPECT_EQ(player.find("Img_Right_Mark.png").parent(), &player.find("DMV_SubPabPanel1_4.png"));
+TEST_F(Drink, TheFruitIsTickedWhenTheStarArrivesAndStaysToBeSeen) {
+    for (const char* fruit : {"DMV_SubPabPanel1_0.png", "DMV_SubPabPanel1_4.png"}) {
+        reachMachine();
+        chooseFromPanel(player, fruit);
+        fillGlass(player);
+        EXPECT_FALSE(player.sees("Img_Right_Mark.png"));
+        player.waitForSound("RIGHT TICK.mp3");
+        player.wait(0.7s);
+        EXPECT_EQ(player.find("Img_Right_Mark.png").parent(), &player.find(fruit));
+        EXPECT_EQ(player.find("DMV_Panel.png").x(), 1043);
+    }
 }
 
 TEST_F(Drink, TheSnapshotShowsTheJuiceOnAClearGround) {

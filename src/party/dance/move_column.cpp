@@ -6,7 +6,6 @@ namespace mq::party {
 namespace {
 
 constexpr int kPerPage = 3;
-constexpr int kLastPage = (MoveColumn::kMoves - 1) / kPerPage;
 constexpr Point kOffScreen{500, 0};
 constexpr Color kDancedTint{150, 150, 150};
 constexpr SlideSound kEntry{kObjectEntry.file};
@@ -14,9 +13,12 @@ constexpr SlideSound kEntry{kObjectEntry.file};
 }  // namespace
 
 MoveColumn::MoveColumn(float sideOffset)
-    : sideOffset_(sideOffset), next_(addArrow({955.27, 170.35})), previous_(addArrow({943.29, 672.53})) {
+    : sideOffset_(sideOffset),
+      next_(addArrow({955.27, 170.35})),
+      previous_(addArrow({943.29, 672.53})),
+      pager_(previous_, next_, kMoves, kPerPage) {
     previous_->setRotation(-180);
-    previous_->setOpacity(kDisabledOpacity);
+    pager_.showArrows();
     for (int k = 0; k < kMoves; ++k) {
         moves_[k].thumbnail = createSprite(this, "Img_Thubm_Back_1.png", kParked);
         moves_[k].icon = createSprite(this, getFormatedString("Img_Dacne_Effect_%d.png", k + 1), kParked);
@@ -44,23 +46,20 @@ void MoveColumn::slideFirstPageIn() {
 Point MoveColumn::slotOf(int move) const { return {948.28f + sideOffset_, 568.7f - 150 * (move % kPerPage)}; }
 
 bool MoveColumn::pressArrow(const Touch& touch) {
-    for (const auto& [arrow, step] : {std::pair{next_, 1}, std::pair{previous_, -1}}) {
-        if (!touch.hits(arrow) || arrow->opacity() != kReadyOpacity) continue;
-        TapSound();
-        BouncingJelly(arrow);
-        Next_Prv_Item(page_ += step);
-        return true;
-    }
-    return false;
+    Sprite* arrow = pager_.arrowAt(touch);
+    if (!arrow) return false;
+    TapSound();
+    pager_.turn(arrow);
+    Next_Prv_Item();
+    return true;
 }
 
-void MoveColumn::Next_Prv_Item(int page) {
-    previous_->setOpacity(page == 0 ? kDisabledOpacity : kReadyOpacity);
-    next_->setOpacity(page == kLastPage ? kDisabledOpacity : kReadyOpacity);
+void MoveColumn::Next_Prv_Item() {
+    pager_.showArrows();
     for (int k = 0; k < kMoves; ++k) {
         for (Sprite* sprite : {moves_[k].thumbnail, moves_[k].icon}) {
             sprite->setScale(0);
-            if (k / kPerPage != page) continue;
+            if (!pager_.shows(k)) continue;
             sprite->setPosition(slotOf(k));
             BouncingJelly(sprite, 0.2f, 0.1f * (k % kPerPage));
         }

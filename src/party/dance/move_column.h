@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/render/sprite.h"
 #include "platform/scene/layer.h"
+#include "shell/toolkit/paging.h"
 
 namespace mq::party {
 
@@ -29,14 +29,14 @@ private:
 
     Sprite* addArrow(Point position);
     void slideFirstPageIn();
-    void Next_Prv_Item(int page);
+    void Next_Prv_Item();
     Point slotOf(int move) const;
 
     float sideOffset_;
     Sprite* next_;
     Sprite* previous_;
+    Pager pager_;
     std::array<Move, kMoves> moves_;
-    int page_ = 0;
     int danced_ = 0;
 };
 

@@ -9,6 +9,8 @@ namespace {
 constexpr int kStarZ = 1001;
 constexpr float kEntrySeconds = 2.5f;
 constexpr float kBetweenPhases = 2.5f;
+/// Without this wait the first fruit would be off the screen before the star has brought its tick.
+constexpr float kWaitForTick = 1;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ DrinkMakingView::DrinkMakingView() {
     done_->setOpacity(kDisabledOpacity);
     addHomeButton({270 - sideOffset(), kCanvas.height - 70}, 10);
 
-    PanelEntry(Stock::Glasses);
+    ShowSubGlassPanel();
     panel_->slideInWithGlasses();
     scheduleOnce(&DrinkMakingView::ShowHint, 2);
 }
@@ -139,7 +141,7 @@ void DrinkMakingView::Step2() {
     hint_->HideHint();
     bigGlass_->putAway();
     machine_->setScale(1);
-    PanelEntry(Stock::Fruit);
+    ShowSubJuiceColor();
     panel_->slideFruitIn();
     scheduleOnce(&DrinkMakingView::ShowHint, 1);
 }
@@ -161,7 +163,7 @@ void DrinkMakingView::glassIsFull() {
     Sprite* tick = addTick(item);
     tick->setVisible(false);
     Star_Particle(this, 0.1f, machine_->bodyPosition(), item->position(), tick, kStarZ);
-    panel_->slideOutWithFruit();
+    panel_->slideOutWithFruit(kWaitForTick);
     particles_->ResetParticle(false, machine_->glassPosition(), 0.1f);
 }
 
@@ -174,14 +176,18 @@ void DrinkMakingView::Step3() {
     machine_->saveSnapshot();
     machine_->setScale(0);
     categories_->slideIn();
-    PanelEntry(Stock::Straws);
+    ShowSubStrawPanel();
     panel_->slideInWithStraws();
 }
 
 void DrinkMakingView::chooseCategory(Stock kind) {
     hint_->HideHint();
     panel_->rewind();
-    PanelEntry(kind);
+    switch (kind) {
+        case Stock::Stickers: return ShowSubStickerPanel();
+        case Stock::StrawStickers: return ShowSubStrawSticker();
+        default: return ShowSubStrawPanel();
+    }
 }
 
 void DrinkMakingView::chooseDecoration(int item) {

@@ -24,6 +24,11 @@ private:
     bool pouring() const { return panel_->stock() == Stock::Fruit; }
     /// Opens a stock, and takes no touches while it arrives.
     void PanelEntry(Stock stock);
+    void ShowSubGlassPanel() { PanelEntry(Stock::Glasses); }
+    void ShowSubJuiceColor() { PanelEntry(Stock::Fruit); }
+    void ShowSubStrawPanel() { PanelEntry(Stock::Straws); }
+    void ShowSubStickerPanel() { PanelEntry(Stock::Stickers); }
+    void ShowSubStrawSticker() { PanelEntry(Stock::StrawStickers); }
     void ShowHint();
     void choose(int item);
     void lightDone(float smallest);

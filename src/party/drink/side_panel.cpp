@@ -26,7 +26,7 @@ const StockRow kStocks[] = {
     {"DMV_SubPabPanel4_%d.png", 19, 18, 3, 924, {598, 448, 298}, false, true, 0.1f},
 };
 
-constexpr float kTravel = 500;
+constexpr Point kOffScreen{500, 0};
 constexpr int kUntouchedArrowOpacity = 100;
 constexpr SlideSound kEntryOnce{kObjectEntry.file};
 constexpr SlideSound kObjectExit{"object exit.mp3", 1};
@@ -34,61 +34,43 @@ constexpr SlideSound kObjectExit{"object exit.mp3", 1};
 const StockRow& rowOf(Stock stock) { return kStocks[static_cast<int>(stock)]; }
 
 /// Only the items of the first page are heard.
-const SlideSound* soundOf(Stock stock, int index, const SlideSound& sound) {
-    return index < rowOf(stock).perPage ? &sound : nullptr;
-}
-
-bool takes(const Sprite* sprite, const Touch& touch) {
-    return touch.hits(sprite) && sprite->opacity() == kReadyOpacity && !sprite->runsAction();
+std::optional<SlideSound> soundOf(Stock stock, int index, SlideSound sound) {
+    return index < rowOf(stock).perPage ? std::optional(sound) : std::nullopt;
 }
 
 }  // namespace
 
-struct SidePanel::Slide {
-    float delay;
-    float seconds;
-    const SlideSound* sound = nullptr;
-};
-
-Point SidePanel::Slider::restingPlace() const { return {shownX + (in ? 0 : kTravel), sprite->y()}; }
-
-void SidePanel::Slider::stop() const {
-    sprite->stopActions();
-    sprite->setPosition(restingPlace());
-}
-
-void SidePanel::Slider::hide() const {
-    sprite->setScale(0);
-    sprite->setOpacity(0);
+void SidePanel::Item::hide() const {
+    sprite()->setScale(0);
+    sprite()->setOpacity(0);
 }
 
 SidePanel::SidePanel(float sideOffset)
-    : board_(addSlider("DMV_Panel.png", {sideOffset + 913, 425}, false)),
-      down_(addSlider("DMV_PanelNext.png", {sideOffset + 923, 180}, false)),
-      up_(addSlider("DMV_PanelNext.png", {sideOffset + 923, 705}, false)) {
-    down_.sprite->setFlippedY(true);
-    up_.sprite->setOpacity(kUntouchedArrowOpacity);
-    for (const float y : {540, 405, 270})
-        shelves_.push_back(addSlider("DMV_PanelShelf.png", {sideOffset + 922, y}, false));
+    : board_(addSlider("DMV_Panel.png", {sideOffset + 913, 425})),
+      down_(addSlider("DMV_PanelNext.png", {sideOffset + 923, 180})),
+      up_(addSlider("DMV_PanelNext.png", {sideOffset + 923, 705})),
+      pager_(pagerFor(open_)) {
+    down_.sprite()->setFlippedY(true);
+    up_.sprite()->setOpacity(kUntouchedArrowOpacity);
+    for (const float y : {540, 405, 270}) shelves_.push_back(addSlider("DMV_PanelShelf.png", {sideOffset + 922, y}));
     for (int stock = 0; stock < std::ssize(kStocks); ++stock) addStock(static_cast<Stock>(stock), sideOffset);
 }
 
-SidePanel::Slider SidePanel::addSlider(const std::string& image, Point shownAt, bool in) {
-    const Slider slider{createSprite(this, image, shownAt), shownAt.x, in};
-    slider.stop();
-    return slider;
+Slider SidePanel::addSlider(const std::string& image, Point place) {
+    return {createSprite(this, image, place), kOffScreen};
 }
 
 void SidePanel::addStock(Stock stock, float sideOffset) {
     const StockRow& row = rowOf(stock);
     for (int i = 0; i < row.count; ++i) {
-        const Point position{sideOffset + row.x, row.heights[i % row.heights.size()]};
-        Slider item = addSlider(getFormatedString(row.image, i), position, !row.slidesIn);
+        const Point place{sideOffset + row.x, row.heights[i % row.heights.size()]};
+        Sprite* sprite = createSprite(this, getFormatedString(row.image, i), place);
         // Its glow and its tick go when it does.
-        item.sprite->passOpacityToChildren(true);
+        sprite->passOpacityToChildren(true);
+        Item item{Slider(sprite, row.slidesIn ? kOffScreen : Point{})};
         item.hide();
         if (row.glows) {
-            item.glow = createSprite(item.sprite, "DMV_SelectedGlow.png", item.sprite->middle(), 1);
+            item.glow = createSprite(sprite, "DMV_SelectedGlow.png", sprite->middle(), 1);
             item.glow->setVisible(false);
         }
         itemsOf(stock).push_back(item);
@@ -97,46 +79,46 @@ void SidePanel::addStock(Stock stock, float sideOffset) {
 
 // Pages -------------------------------------------------------------------------------------------------------------
 
+Pager SidePanel::pagerFor(Stock stock) const {
+    return {up_.sprite(), down_.sprite(), rowOf(stock).offered, rowOf(stock).perPage};
+}
+
 void SidePanel::open(Stock stock) {
-    for (const Slider& item : items()) item.hide();
-    for (const Slider& shelf : shelves_) shelf.sprite->setScale(stock == Stock::Glasses ? 1 : 0);
+    HideAllSubpanel();
+    for (const Slider& shelf : shelves_) shelf.sprite()->setScale(stock == Stock::Glasses ? 1 : 0);
     open_ = stock;
+    pager_ = pagerFor(stock);
     showPage(0.1f);
 }
 
+void SidePanel::HideAllSubpanel() {
+    for (const Item& item : items()) item.hide();
+}
+
 void SidePanel::rewind() {
-    page_ = 0;
-    down_.sprite->setOpacity(kReadyOpacity);
-    up_.sprite->setOpacity(kDisabledOpacity);
+    pager_.rewind();
+    pager_.showArrows();
 }
 
 bool SidePanel::pressArrow(const Touch& touch) {
-    for (const auto& [arrow, step] : {std::pair{down_.sprite, 1}, std::pair{up_.sprite, -1}}) {
-        if (!takes(arrow, touch)) continue;
-        TapSound();
-        BouncingJelly(arrow);
-        page_ += step;
-        scheduleOnce(&SidePanel::SubPanelNextPrev, 0.1f);
-        return true;
-    }
-    return false;
+    Sprite* arrow = pager_.arrowAt(touch);
+    if (!arrow || arrow->runsAction()) return false;
+    TapSound();
+    pager_.turn(arrow);
+    scheduleOnce(&SidePanel::SubPanelNextPrev, 0.1f);
+    return true;
 }
 
 void SidePanel::SubPanelNextPrev() {
-    const StockRow& row = rowOf(open_);
-    up_.sprite->setOpacity(page_ > 0 ? kReadyOpacity : kDisabledOpacity);
-    down_.sprite->setOpacity((page_ + 1) * row.perPage < row.offered ? kReadyOpacity : kDisabledOpacity);
-    for (const Slider& item : items()) {
-        item.stop();
-        item.hide();
-    }
-    showPage(page_ == 0 ? row.firstPageDelay : 0.01f);
+    pager_.showArrows();
+    for (const Item& item : items()) item.settle();
+    HideAllSubpanel();
+    showPage(pager_.onFirstPage() ? rowOf(open_).firstPageDelay : 0.01f);
 }
 
 void SidePanel::showPage(float delayPerItem) {
-    const StockRow& row = rowOf(open_);
-    for (int i = 0; i < row.offered; ++i) {
-        if (i / row.perPage != page_) continue;
+    for (int i = 0; i < std::ssize(items()); ++i) {
+        if (!pager_.shows(i)) continue;
         item(i)->setOpacity(kReadyOpacity);
         BouncingJelly(item(i), 0.2f, delayPerItem * i);
     }
@@ -146,69 +128,65 @@ void SidePanel::showPage(float delayPerItem) {
 
 std::optional<int> SidePanel::itemAt(const Touch& touch) const {
     for (int i = 0; i < std::ssize(items()); ++i) {
-        if (takes(item(i), touch)) return i;
+        if (touch.hits(item(i)) && item(i)->opacity() == kReadyOpacity && !item(i)->runsAction()) return i;
     }
     return std::nullopt;
 }
 
 void SidePanel::singleOut(int index) {
-    for (const Slider& each : items()) {
-        each.stop();
-        each.sprite->setScale(1);
+    for (const Item& each : items()) {
+        each.settle();
+        each.sprite()->setScale(1);
     }
     BouncingJelly(item(index));
 }
 
 void SidePanel::highlight(int index) {
-    for (const Slider& each : items()) each.glow->setVisible(each.sprite == item(index));
+    for (const Item& each : items()) each.glow->setVisible(each.sprite() == item(index));
     BouncingJelly(item(index));
 }
 
 // Slides ------------------------------------------------------------------------------------------------------------
 
-void SidePanel::slide(Slider& slider, bool in, const Slide& how) {
-    slider.in = in;
-    const Point goal = slider.restingPlace();
-    slider.sprite->run(
-        sequence(wait(how.delay), how.sound ? slideTo(how.seconds, goal, *how.sound) : slideTo(how.seconds, goal)));
-}
-
-void SidePanel::slideFrame(bool in, float delay) {
-    slide(board_, in, {delay, 0.5f, in ? &kPanelEntry : &kPanelExit});
-    slide(down_, in, {delay, 0.5f});
-    slide(up_, in, {delay, 0.5f});
+void SidePanel::slideFrameIn(float delay) {
+    board_.slideIn(delay, 0.5f, kPanelEntry);
+    for (Slider* arrow : {&down_, &up_}) arrow->slideIn(delay, 0.5f);
 }
 
 void SidePanel::slideInWithGlasses() {
-    slideFrame(true, 0.2f);
-    for (Slider& shelf : shelves_) slide(shelf, true, {0.2f, 0.5f});
-    for (int i = 0; Slider & glass : itemsOf(Stock::Glasses)) {
-        slide(glass, true, {1.5f + 0.2f * i, 0.5f, soundOf(Stock::Glasses, i, kObjectEntry)});
-        ++i;
+    slideFrameIn(0.2f);
+    for (Slider& shelf : shelves_) shelf.slideIn(0.2f, 0.5f);
+    auto& glasses = itemsOf(Stock::Glasses);
+    for (int i = 0; i < std::ssize(glasses); ++i) {
+        glasses[i].slideIn(1.5f + 0.2f * i, 0.5f, soundOf(Stock::Glasses, i, kObjectEntry));
     }
 }
 
 void SidePanel::slideFruitIn() {
-    for (int i = 0; Slider & fruit : itemsOf(Stock::Fruit)) {
-        slide(fruit, true, {0.5f + 0.2f * i, 1, soundOf(Stock::Fruit, i, kEntryOnce)});
-        ++i;
+    auto& fruit = itemsOf(Stock::Fruit);
+    for (int i = 0; i < std::ssize(fruit); ++i) {
+        fruit[i].slideIn(0.5f + 0.2f * i, 1, soundOf(Stock::Fruit, i, kEntryOnce));
     }
 }
 
-void SidePanel::slideOutWithFruit() {
-    slideFrame(false, 2);
-    for (int i = 0; Slider & fruit : itemsOf(Stock::Fruit)) {
-        slide(fruit, false, {1.5f + 0.2f * i, 1, soundOf(Stock::Fruit, i, kObjectExit)});
-        ++i;
+void SidePanel::slideOutWithFruit(float delay) {
+    board_.slideOut(delay + 2, 0.5f, kPanelExit);
+    for (Slider* arrow : {&down_, &up_}) arrow->slideOut(delay + 2, 0.5f);
+    auto& fruit = itemsOf(Stock::Fruit);
+    for (int i = 0; i < std::ssize(fruit); ++i) {
+        fruit[i].slideOut(delay + 1.5f + 0.2f * i, 1, soundOf(Stock::Fruit, i, kObjectExit));
     }
 }
 
 void SidePanel::slideInWithStraws() {
-    slideFrame(true, 2);
-    for (int i = 0; Slider & straw : itemsOf(Stock::Straws)) {
-        const SlideSound* sound = soundOf(Stock::Straws, i, kEntryOnce);
-        slide(straw, true, sound ? Slide{3 + 0.2f * i, 1, sound} : Slide{0, 0});
-        ++i;
+    slideFrameIn(2);
+    auto& straws = itemsOf(Stock::Straws);
+    for (int i = 0; i < std::ssize(straws); ++i) {
+        if (pager_.shows(i)) {
+            straws[i].slideIn(3 + 0.2f * i, 1, kEntryOnce);
+        } else {
+            straws[i].slideIn(0, 0);
+        }
     }
 }
 

@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/input/touch.h"
-#include "platform/render/sprite.h"
+#include "shell/toolkit/paging.h"
 
 namespace mq::party {
 
@@ -20,7 +19,7 @@ public:
 
     Stock stock() const { return open_; }
     /// Of the open stock.
-    Sprite* item(int index) const { return items()[index].sprite; }
+    Sprite* item(int index) const { return items()[index].sprite(); }
     /// Hides the open stock, and bounces this one's first page into view.
     void open(Stock stock);
     /// Sets the arrows and the page count back, without changing what is shown.
@@ -28,7 +27,7 @@ public:
 
     void slideInWithGlasses();
     void slideFruitIn();
-    void slideOutWithFruit();
+    void slideOutWithFruit(float delay);
     void slideInWithStraws();
 
     /// The item under the touch, if it is shown and at rest.
@@ -41,36 +40,29 @@ public:
     void highlight(int index);
 
 private:
-    /// A sprite that slides between its place on the panel and one off the screen.
-    struct Slider {
-        Sprite* sprite;
-        float shownX;
-        bool in = true;  ///< Where it is, or is bound for.
+    struct Item : Slider {
         Sprite* glow = nullptr;
 
-        Point restingPlace() const;
-        /// A slide that is cut short ends where it was bound for.
-        void stop() const;
         void hide() const;
     };
-    struct Slide;
 
-    Slider addSlider(const std::string& image, Point shownAt, bool in);
+    Slider addSlider(const std::string& image, Point place);
     void addStock(Stock stock, float sideOffset);
-    static void slide(Slider& slider, bool in, const Slide& how);
-    void slideFrame(bool in, float delay);
+    Pager pagerFor(Stock stock) const;
+    void slideFrameIn(float delay);
+    void HideAllSubpanel();
     void SubPanelNextPrev();
     void showPage(float delayPerItem);
-    const std::vector<Slider>& items() const { return stocks_[static_cast<int>(open_)]; }
-    std::vector<Slider>& itemsOf(Stock stock) { return stocks_[static_cast<int>(stock)]; }
+    const std::vector<Item>& items() const { return stocks_[static_cast<int>(open_)]; }
+    std::vector<Item>& itemsOf(Stock stock) { return stocks_[static_cast<int>(stock)]; }
 
     Slider board_;
     Slider down_;
     Slider up_;
     std::vector<Slider> shelves_;  ///< Under the glasses.
-    std::array<std::vector<Slider>, 5> stocks_;
+    std::array<std::vector<Item>, 5> stocks_;
     Stock open_ = Stock::Glasses;
-    int page_ = 0;
+    Pager pager_;
 };
 
 }  // namespace mq::party

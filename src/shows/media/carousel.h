@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/input/touch.h"
-#include "platform/render/sprite.h"
+#include "shell/toolkit/paging.h"
 #include "shows/media/pages.h"
 
 namespace mq::shows {
@@ -18,8 +17,8 @@ struct CarouselColumn {
     Point bottomArrow;
     Point topSlot;
     float slideSeconds;
-    bool panelSounds;
-    bool thumbnailsSound;
+    std::optional<SlideSound> panelSound;
+    std::optional<SlideSound> thumbnailSound;
 };
 
 /// How one carousel's paging differs from the others'.
@@ -47,28 +46,17 @@ public:
     int differentPicks() const { return static_cast<int>(picked_.count()); }
 
 private:
-    /// A sprite that knows its resting place.
-    struct Piece {
-        Sprite* sprite = nullptr;
-        Point rest;
-
-        void slideIn(float delay, Action slide) const;
-        /// Stops its actions without leaving it stranded on the way.
-        void settle() const;
-    };
-
-    void Next_Prv_Item(int page);
-    void showArrows();
+    void Next_Prv_Item();
 
     CarouselColumn column_;
     CarouselPaging paging_;
-    Piece panel_;
-    Piece topArrow_;
-    Piece bottomArrow_;
-    std::array<Piece, kChoiceCount> thumbnails_;
+    Slider panel_;
+    Slider topArrow_;
+    Slider bottomArrow_;
+    Pager pager_;
+    std::array<Slider, kChoiceCount> thumbnails_;
     std::bitset<kChoiceCount> picked_;
     int current_ = 1;
-    int page_ = 0;
 };
 
 }  // namespace mq::shows

@@ -16,8 +16,8 @@ constexpr CarouselColumn kPictureColumn{
     .bottomArrow{71.73f, 124.43f},
     .topSlot{76.72f, 559.71f},
     .slideSeconds = 0.5f,
-    .panelSounds = false,
-    .thumbnailsSound = true,
+    .panelSound = std::nullopt,
+    .thumbnailSound = kObjectEntry,
 };
 
 constexpr CarouselColumn kPoseColumn{
@@ -26,8 +26,8 @@ constexpr CarouselColumn kPoseColumn{
     .bottomArrow{214.49f, 119.44f},
     .topSlot{220.48f, 563.7f},
     .slideSeconds = 0.3f,
-    .panelSounds = true,
-    .thumbnailsSound = false,
+    .panelSound = kPanelEntry,
+    .thumbnailSound = std::nullopt,
 };
 
 }  // namespace
