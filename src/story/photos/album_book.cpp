@@ -34,16 +34,19 @@ AlbumBook::AlbumBook(GameLayer& scene, const std::string& samplePhoto) : scene_(
     rightArrow_ = createSprite(&scene, "AlbumView_PageTurn_Right.png", {kCanvas.width - 62 + state.I5_Width, 220}, 100);
     leftArrow_ = createSprite(&scene, "AlbumView_PageTurn_Right.png", {62 - state.I5_Width, 220}, 100);
     leftArrow_->setFlippedX(true);
-    showArrows();
+    leftArrow_->setOpacity(0);
 
     Next_Jump(kCover, kCover);
     scheduleEachStep(&AlbumBook::step);
 }
 
 void AlbumBook::Create_BookPage(const std::string& samplePhoto) {
-    for (int i = 0; i < kPageCount; ++i) {
-        pages_[i] = addAt<AlbumPage>(i == 0 ? kBottomZ : kTopZ, kBinding);
-        if (i == 0) continue;
+    for (int i = 0; i < kPageCount; ++i) pages_[i] = addAt<AlbumPage>(i == 0 ? kBottomZ : kTopZ, kBinding);
+    setObjects(samplePhoto);
+}
+
+void AlbumBook::setObjects(const std::string& samplePhoto) {
+    for (int i = 1; i < kPageCount; ++i) {
         if (i != kCover) pages_[i]->addFrame(Side::Front, samplePhoto);
         pages_[i]->addFrame(Side::Back, samplePhoto);
     }
@@ -59,7 +62,7 @@ std::optional<Side> AlbumBook::takePhoto(const Touch& touch, const std::string& 
 // Pages that move by themselves -------------------------------------------------------------------------------------
 
 void AlbumBook::step() {
-    if (autoTurn_ && !autoTurn_->pausing) stepAutoTurn();
+    if (autoTurn_) stepAutoTurn();
     if (!active_) return;
     pages_[*active_]->setZOrder(kTopZ);
     if (settling_) stepSettling();
@@ -67,7 +70,9 @@ void AlbumBook::step() {
 
 void AlbumBook::startTurning(Way way, int from, int to) {
     if (from < 0 || from > kCover) return;
-    autoTurn_ = {way, from, to};
+    autoTurn_ = way;
+    turnPage_ = from;
+    stopPage_ = std::clamp(to, 0, kCover);
     takeUp(from, way);
     audio::playEffect("page turn.mp3");
 }
@@ -80,15 +85,14 @@ void AlbumBook::takeUp(int page, Way way) {
 }
 
 void AlbumBook::stepAutoTurn() {
-    const AutoTurn turn = *autoTurn_;
-    AlbumPage& page = *pages_[turn.page];
-    const bool forward = turn.way == Way::Left;
+    AlbumPage& page = *pages_[turnPage_];
+    const bool forward = autoTurn_ == Way::Left;
     if (forward ? page.angle() >= AlbumPage::kLeft : page.angle() < AlbumPage::kRight) {
         page.turnBy(forward ? -kForwardSpeed : kBackwardSpeed);
         return;
     }
     page.setAngle(forward ? AlbumPage::kLeft : AlbumPage::kRight);
-    if (forward ? turn.page > std::max(turn.stop, 0) : turn.page < std::min(turn.stop, kCover)) {
+    if (forward ? turnPage_ > stopPage_ : turnPage_ < stopPage_) {
         turnNextPage();
         return;
     }
@@ -97,12 +101,11 @@ void AlbumBook::stepAutoTurn() {
 }
 
 void AlbumBook::turnNextPage() {
-    autoTurn_->page += autoTurn_->way == Way::Left ? -1 : 1;
-    autoTurn_->pausing = true;
-    takeUp(autoTurn_->page, autoTurn_->way);
-    scheduleOnce("turn on", 0.1f, [this] {
-        if (autoTurn_) autoTurn_->pausing = false;
-    });
+    const bool forward = autoTurn_ == Way::Left;
+    turnPage_ += forward ? -1 : 1;
+    takeUp(turnPage_, *autoTurn_);
+    autoTurn_.reset();
+    scheduleOnce(forward ? &AlbumBook::reset_NextOn : &AlbumBook::reset_PrevOn, 0.1f);
 }
 
 void AlbumBook::stepSettling() {
@@ -120,14 +123,13 @@ void AlbumBook::stepSettling() {
 }
 
 void AlbumBook::comeToRest(float touchDelay) {
-    showArrows();
+    Enable_Next();
+    Enable_Prev();
     scene_.scheduleOnce(&GameLayer::EnableTouch, touchDelay);
 }
 
-void AlbumBook::showArrows() {
-    rightArrow_->setOpacity(spread_ < kLastSpread ? kReadyOpacity : 0);
-    leftArrow_->setOpacity(spread_ > 0 ? kReadyOpacity : 0);
-}
+void AlbumBook::Enable_Next() { rightArrow_->setOpacity(spread_ < kLastSpread ? kReadyOpacity : 0); }
+void AlbumBook::Enable_Prev() { leftArrow_->setOpacity(spread_ > 0 ? kReadyOpacity : 0); }
 
 // Under the finger --------------------------------------------------------------------------------------------------
 

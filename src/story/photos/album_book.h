@@ -31,22 +31,20 @@ public:
 private:
     enum class Way { Left, Right };
 
-    struct AutoTurn {
-        Way way;
-        int page;
-        int stop;
-        bool pausing = false;  ///< Between two pages.
-    };
-
     void Create_BookPage(const std::string& samplePhoto);
+    void setObjects(const std::string& samplePhoto);
     void step();
     void startTurning(Way way, int from, int to);
     void takeUp(int page, Way way);
     void stepAutoTurn();
     void turnNextPage();
+    void reset_NextOn() { autoTurn_ = Way::Left; }
+    void reset_PrevOn() { autoTurn_ = Way::Right; }
     void stepSettling();
     void comeToRest(float touchDelay);
-    void showArrows();
+    // Each shows its arrow if there is a page to turn that way, and hides it if not.
+    void Enable_Next();
+    void Enable_Prev();
     bool pressArrow(const Touch& touch, Sprite* arrow, const char* sound);
 
     // The pages on top of the two stacks.
@@ -61,7 +59,9 @@ private:
     int spread_ = -1;            ///< The double page that lies open, from 0; -1 while the cover is shut.
     std::optional<int> active_;  ///< The page that is in the air.
     std::optional<Way> settling_;
-    std::optional<AutoTurn> autoTurn_;
+    std::optional<Way> autoTurn_;  ///< Also empty in the pause between two pages.
+    int turnPage_ = kPageCount - 1;
+    int stopPage_ = kPageCount - 1;
     std::optional<int> grabbed_;
     Point grabbedAt_;
 };

@@ -16,15 +16,16 @@ int pageOf(int index) { return index / kPerPage; }
 
 }  // namespace
 
-AlbumPanel::AlbumPanel(Node& scene, const std::vector<std::string>& photos) : scene_(scene) {
-    board_ = createSprite(&scene, "AlbumPanel.png", Point{512, 187} - kRise, 9);
+void AlbumPanel::createBottomPanel(const std::vector<std::string>& photos) {
+    board_ = createSprite(&scene_, "AlbumPanel.png", Point{512, 187} - kRise, 9);
     for (const std::string& photo : photos) addCard(photo);
-    next_ = createSprite(&scene, "AlbumPanelNext.png", Point{845, 190} - kRise, 11);
+    next_ = createSprite(&scene_, "AlbumPanelNext.png", Point{845, 190} - kRise, 11);
     next_->setAnchor({0, 0.5f});
-    previous_ = createSprite(&scene, "AlbumPanelNext.png", Point{191, 190} - kRise, 11);
+    previous_ = createSprite(&scene_, "AlbumPanelNext.png", Point{191, 190} - kRise, 11);
     previous_->setAnchor({1, 0.5f});
     previous_->setFlippedX(true);
     updateButtons();
+    scene_.scheduleOnce("bring the panel in", 1, [this] { PanelEntry(); });
 }
 
 Point AlbumPanel::placeOf(int index) { return {275 + 160 * (index % kPerPage), 191}; }

@@ -12,10 +12,10 @@ namespace mq::story {
 /// The photos that wait below the album, four at a time, and the one that is in the player's hand.
 class AlbumPanel {
 public:
-    /// Adds its pieces to the scene, below the screen.
-    AlbumPanel(Node& scene, const std::vector<std::string>& photos);
+    explicit AlbumPanel(Node& scene) : scene_(scene) {}
 
-    void PanelEntry();
+    /// Adds its pieces to the scene, below the screen. They rise a second later.
+    void createBottomPanel(const std::vector<std::string>& photos);
     static Point placeOf(int index);
     bool empty() const { return cards_.empty(); }
 
@@ -39,6 +39,7 @@ private:
     };
 
     void addCard(const std::string& photo);
+    void PanelEntry();
     void turnPage(Sprite* button, int pages);
     void layOut(int index, float seconds);
     void updateButtons();

@@ -2,6 +2,7 @@
 
 #include "shell/overlays/particle_setup.h"
 #include "shell/toolkit/toolkit.h"
+#include "story/photos/photo_files.h"
 
 namespace mq::story {
 namespace {
@@ -11,12 +12,13 @@ constexpr Point kRightFrame{769, 457};
 
 }  // namespace
 
-AlbumView::AlbumView(const std::vector<std::string>& photos) : panel_(*this, photos) {
+AlbumView::AlbumView() {
+    const std::vector<std::string> photos = savedPhotos();
     createSprite(this, "AlbumBG.jpg", kCentre);
     addHomeButton({60 - 3 * state.I5_Width, kCanvas.height - 60}, 100);
     createSprite(this, "AlbumText.png", {527, 682}, 1);
     book_ = addAt<AlbumBook>(3, *this, photos.empty() ? "" : photos.front());
-    scheduleOnce("bring the panel in", 1, [this] { panel_.PanelEntry(); });
+    panel_.createBottomPanel(photos);
 
     hint_ = addAt<HintAnimation>(100);
     const Point first = AlbumPanel::placeOf(0);

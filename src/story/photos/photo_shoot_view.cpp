@@ -46,8 +46,8 @@ void PhotoShootView::onTouchesEnded(const Touch& touch) {
 
 void PhotoShootView::CapturePhoto() {
     ++photosTaken_;
-    present(set_->photograph(photoPath(photosTaken_)));
     set_->fireFlash();
+    present(set_->photograph(photoPath(photosTaken_)));
     dim_->run(sequence(wait(1), fadeIn(0.2f), wait(1), fadeOut(0.2f)));
     if (photosTaken_ < kPhotoCount) return;
 

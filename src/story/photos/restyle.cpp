@@ -34,11 +34,15 @@ constexpr std::array kWornAt{Point{0, 300}, Point{0, 400}, Point{0, 300}, Point{
 }  // namespace
 
 Restyle::Restyle(Layer& scene, StudioSet& set, HintAnimation& hint) : scene_(scene), set_(set), hint_(hint) {
-    categories_ = scene.addAt<RestylePanel>(11, kCategories, RestylePanel::Kind::Categories);
-    hint.ShowTapHintHand({kCategories.x + RestylePanel::home().x, kCategories.rows.front()}, 90, 8);
-    categories_->slideInPieceByPiece();
+    Create_MainPanel();
+    categories_->MainPanel_IN();
     for (int i = 0; i < kCategoryCount; ++i)
         panels_[i] = scene.addAt<RestylePanel>(10, kItems[i], RestylePanel::Kind::Items);
+}
+
+void Restyle::Create_MainPanel() {
+    categories_ = scene_.addAt<RestylePanel>(11, kCategories, RestylePanel::Kind::Categories);
+    hint_.ShowTapHintHand({kCategories.x + RestylePanel::home().x, kCategories.rows.front()}, 90, 8);
 }
 
 void Restyle::touch(const Touch& touch) {

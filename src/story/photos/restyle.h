@@ -20,8 +20,10 @@ public:
     Restyle(Layer& scene, StudioSet& set, HintAnimation& hint);
 
     void touch(const Touch& touch);
+    void MainPanel_OUT() { categories_->slideOut(); }
 
 private:
+    void Create_MainPanel();
     void open(Category category);
     void close(Category category);
     void pick(Category category, int item);

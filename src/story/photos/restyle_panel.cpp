@@ -51,7 +51,7 @@ void RestylePanel::addThumbnail(int item, Point offset) {
 
 Point RestylePanel::home() { return {3 * state.I5_Width, 20}; }
 
-void RestylePanel::slideInPieceByPiece() {
+void RestylePanel::MainPanel_IN() {
     stopActions();
     setPosition({layout_.entersFrom, home().y});
     run(sequence(eased(Ease::BackIn, together(moveTo(0.5f, home()), scaleTo(0.5f, 1))), call([this] {

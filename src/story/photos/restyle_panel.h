@@ -31,7 +31,7 @@ public:
     /// Where the panel stands when it is in.
     static Point home();
     /// The categories come in once: the board first, and then one thumbnail after another.
-    void slideInPieceByPiece();
+    void MainPanel_IN();
     /// The items come in each time that their category is opened.
     void slideIn();
     void slideOut();
