@@ -97,17 +97,13 @@ protected:
     }
     float percent() { return dynamic_cast<const ProgressBar&>(player.find("PSProgressFill.png")).percent(); }
 
-    /// The share of a saved photo that has the yellow of the second long dress.
-    static double yellowIn(int photo) {
+    /// The share of a saved photo whose colour passes the test.
+    static double shareOf(int photo, bool (*passes)(int red, int green, int blue)) {
         const Pixels pixels = image_file::decode(files::read(story::photoPath(photo)).value()).value();
-        int count = 0;
-        for (int y = 250; y < 384; ++y) {
-            for (int x = 190; x < 280; ++x) {
-                const std::uint8_t* rgb = &pixels.rgba[4 * (y * pixels.width + x)];
-                count += rgb[0] > 230 && rgb[1] > 170 && rgb[2] < 150;
-            }
-        }
-        return count / (134.0 * 90);
+        double count = 0;
+        for (std::size_t at = 0; at < pixels.rgba.size(); at += 4)
+            count += passes(pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2]);
+        return count / (pixels.width * pixels.height);
     }
 };
 
@@ -204,11 +200,19 @@ TEST_F(Studio, ClosingAPanelFreesItsCategoryExceptForTheSandals) {
     }
 }
 
-TEST_F(Studio, APhotoIsSavedWithoutAlphaAndShowsTheOutfit) {
+TEST_F(Studio, APhotoIsSavedWithoutAlphaAndShowsTheOutfitTheWallAndTheCurtains) {
     arrive();
     takePhoto(player);
+    openCategory(player, 5);
+    player.tap("PanelWallThumb2.png");
+    openCategory(player, 6);
+    player.tap("PanelCurtainThumb2.png");
+    player.wait(3s);
+    takePhoto(player);
     openCategory(player, 1);
-    player.tap("PanelLongDress2.png");
+    pageItems(player, "Down");
+    player.wait(1s);
+    player.tap("PanelLongDress4.png");
     player.wait(3s);
     takePhoto(player);
 
@@ -218,8 +222,11 @@ TEST_F(Studio, APhotoIsSavedWithoutAlphaAndShowsTheOutfit) {
     ASSERT_EQ(pixels.height, 384);
     constexpr int kColourTypeByte = 25;
     EXPECT_EQ(file[kColourTypeByte], 2) << "plain RGB";
-    EXPECT_LT(yellowIn(1), 0.1);
-    EXPECT_GT(yellowIn(2), 0.3);
+
+    const auto gain = [](int photo, auto colour) { return shareOf(photo, colour) - shareOf(photo - 1, colour); };
+    EXPECT_GT(gain(2, [](int r, int g, int b) { return b > g + 60 && b > r; }), 0.1) << "the violet night";
+    EXPECT_GT(gain(2, [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; }), 0.05) << "the gold curtains";
+    EXPECT_GT(gain(3, [](int r, int g, int b) { return g > r + 40 && g > b; }), 0.01) << "the green dress";
 }
 
 TEST_F(Studio, TwoQuickPhotosFillTheBarByAFifthAndOtherButtonsByNothing) {
