@@ -23,6 +23,22 @@ TEST_F(Loading, EachCodeLeadsToItsSceneAfterFourSeconds) {
     player.look("LoadingScreen");
 }
 
+// An even level that has been played takes the place of the map's cross-promotion for one visit.
+TEST_F(Loading, AfterAnEvenLevelTheMapHoldsBackItsCrossPromotion) {
+    for (const int level : {-1, 0, 1, 2, 7, 8}) {
+        SCOPED_TRACE(level);
+        game.start(SceneId::LoadingScreen, 1, [&] {
+            state.WhichSubLevel = Destination::LevelMap;
+            state.whichLevel = level;
+        });
+        player.waitForScene(SceneId::LevelScreen, 4.6s);
+        player.wait(1.5s);
+        const bool heldBack = level > 0 && level % 2 == 0;
+        EXPECT_EQ(game.called("showMore"), heldBack ? 0 : 1);
+        EXPECT_FALSE(state.IsRateUsShow);
+    }
+}
+
 TEST_F(Loading, ItSilencesTheSceneBeforeAndTheSpinnersCodeRemovesIt) {
     game.start(SceneId::LoadingScreen, 1, [] {
         state.WhichSubLevel = Destination::Spinner;
