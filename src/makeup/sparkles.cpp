@@ -1,5 +1,7 @@
 #include "makeup/sparkles.h"
 
+#include <algorithm>
+
 #include "shell/toolkit/toolkit.h"
 
 namespace mq::makeup {
@@ -72,15 +74,17 @@ void moveToItem(const std::vector<Node*>& sparkles, const std::vector<Points>& b
 
 void Sparkles::createGlitter(const CategoryBar& bar, ItemShelf& shelf, const Portrait& portrait, Sprite& background) {
     for (const Category category : kCategories) strew(bar.icon(category), kOnIcons[category]);
-    strewThumbnails(shelf);
+    strewThumbnails(shelf, 1, kItemCount);
     strewGirl(portrait);
     strew(&background, kOnBackground);
     strew(&shelf, kOnShelf);
+    // Necklaces 4 to 10 come last: all five scenes build their sparkles in one and the same order.
+    strewThumbnails(shelf, kItemCount + 1, kNecklaceCount);
 }
 
-void Sparkles::strewThumbnails(const ItemShelf& shelf) const {
+void Sparkles::strewThumbnails(const ItemShelf& shelf, int first, int last) const {
     for (const Category category : kCategories) {
-        for (int item = 1; item <= itemCount(category); ++item) {
+        for (int item = first; item <= std::min(last, itemCount(category)); ++item) {
             strew(shelf.thumbnail(category, item), onThumbnail(table_, category, item));
         }
     }

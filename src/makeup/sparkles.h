@@ -18,7 +18,8 @@ public:
     void follow(Category category, int item);
 
 private:
-    void strewThumbnails(const ItemShelf& shelf) const;
+    /// Items `first` to `last` of every category that has them.
+    void strewThumbnails(const ItemShelf& shelf, int first, int last) const;
     void strewGirl(const Portrait& portrait);
 
     const SparkleTable& table_;
