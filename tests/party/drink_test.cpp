@@ -163,6 +163,23 @@ TEST_F(Drink, TheExitPopupHoldsTheNextPhaseBack) {
     player.waitFor("DMV_Machine.png", 2.5s);
 }
 
+TEST_F(Drink, ASwitchHeldAsTheExitPopupComesUpIsLetGo) {
+    reachMachine();
+    player.tap({"Setting_Level.png", 1});
+    pullSwitch(player);
+    player.wait(1.5s);
+    player.release();
+    const float poured = level();
+    player.tap({"Exit_PopupBtn.png", 1});
+    player.wait(3s);
+    EXPECT_NEAR(level(), poured, 1);
+    EXPECT_EQ(player.find("DMV_MachineSwitch.png").rotation(), 0);
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+
+    fillGlass(player);
+    EXPECT_TRUE(doneIsLit(player));
+}
+
 TEST_F(Drink, DoneWaitsForAllThreeKindsOfDecoration) {
     reachDecoration();
     for (int i = 0; i < 6; ++i) tapAndWait(player, kDown);

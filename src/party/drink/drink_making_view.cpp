@@ -47,7 +47,13 @@ void DrinkMakingView::ShowHint() {
 // Touches -----------------------------------------------------------------------------------------------------------
 
 bool DrinkMakingView::onTouchesBegan(const Touch& touch) {
-    if (pressHome(touch)) return true;
+    if (pressHome(touch)) {
+        // The popup comes up a second later and takes the end of a pull that is on by then, which would pour on.
+        scheduleOnce("let go when the popup comes", 1, [this] {
+            if (machine_->held()) releaseSwitch();
+        });
+        return true;
+    }
     if (pouring() && machine_->grab(touch)) hint_->HideHint();
     if (pressLatched(touch, done_)) {
         pressDone();
@@ -71,11 +77,13 @@ void DrinkMakingView::onTouchesMoved(const Touch& touch) {
 }
 
 void DrinkMakingView::onTouchesEnded(const Touch&) {
-    if (pouring()) {
-        ShowHint();
-        machine_->letGo();
-    }
+    if (pouring()) releaseSwitch();
     editor_->drop();
+}
+
+void DrinkMakingView::releaseSwitch() {
+    ShowHint();
+    machine_->letGo();
 }
 
 void DrinkMakingView::choose(int item) {

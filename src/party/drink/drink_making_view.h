@@ -30,6 +30,7 @@ private:
     void ShowSubStickerPanel() { PanelEntry(Stock::Stickers); }
     void ShowSubStrawSticker() { PanelEntry(Stock::StrawStickers); }
     void ShowHint();
+    void releaseSwitch();
     void choose(int item);
     void lightDone(float smallest);
     void pressDone();

@@ -28,6 +28,7 @@ public:
     bool grab(const Touch& touch);
     /// Whether the switch is held, and so follows the touch.
     bool pull(const Touch& touch);
+    bool held() const { return grabbedAtY_.has_value(); }
     void letGo();
 
     /// Saves a picture of the filled glass in the writable folder.
