@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fuzz/readers.h"
+
+namespace mq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What scripts/fuzz found is kept beside the fuzzer, a folder for each reader. Under --sanitize a fault in a
+// reader that one of these brings back fails here.
+TEST(FoundInputs, EveryReaderTakesWhatTheFuzzerFound) {
+    int inputs = 0;
+    for (const char* reader : {"skeleton", "atlas", "particles", "settings"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(MARQUELLE_FOUND) / reader)) {
+            SCOPED_TRACE(entry.path().string());
+            std::ifstream file(entry.path(), std::ios::binary);
+            EXPECT_NO_THROW(readAndUse(reader, {std::istreambuf_iterator<char>(file), {}}));
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 0);
+}
+
+}  // namespace
+}  // namespace mq::test
