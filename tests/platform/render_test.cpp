@@ -113,25 +113,6 @@ TEST_F(Drawing, ManyPicturesShareFewDrawCallsAndSurviveTheAtlasStartingAfresh) {
     }
 }
 
-// A frame that brings many new pictures decodes them side by side.
-TEST_F(Drawing, NewPicturesDecodedOnOtherThreadsAreWholeAndDamageIsStillReported) {
-    constexpr int kPictures = 20;
-    for (int i = 0; i < kPictures; ++i) {
-        paint("shade" + std::to_string(i) + ".png", 30, 30, [i](int, int) { return Rgba{10 * i, 255 - 10 * i, 40}; });
-        scene->add<Sprite>("shade" + std::to_string(i) + ".png", Point{25 + 40.0f * i, 400});
-    }
-    std::string scrambled = *files::read("flag.png");
-    scrambled.replace(45, 20, 20, 'x');
-    files::replace(folder + "/scrambled.png", scrambled);
-    scene->add<Sprite>("scrambled.png", Point{100, 100});
-    log.clear();
-
-    const Shot shot = shoot();
-    for (int i = 0; i < kPictures; ++i) EXPECT_EQ(shot.at(25 + 40 * i, 400), (Rgba{10 * i, 255 - 10 * i, 40})) << i;
-    EXPECT_EQ(shot.at(100, 100), kDark);
-    EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
-}
-
 TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
     const std::string whole = *files::read("flag.png");
     std::string scrambled = whole;

@@ -68,17 +68,6 @@ Quad fromHalvedTexture(Quad quad) {
     return quad;
 }
 
-/// A scene's first frame brings dozens of new pictures, and decoding them one by one would be felt.
-void placeNewTextures(std::span<const Quad> quads, const Surface& surface) {
-    std::vector<TexturePtr> fresh;
-    for (const Quad& quad : quads) {
-        if (quad.texture->isTarget()) continue;
-        const TexturePtr& texture = isShrunk(quad, surface) ? quad.texture->halved() : quad.texture;
-        if (!texture->placement && std::ranges::find(fresh, texture) == fresh.end()) fresh.push_back(texture);
-    }
-    if (fresh.size() > 1) residency::placeAll(fresh);
-}
-
 /// Light that is added is a premultiplied colour without alpha, so it needs no batch of its own.
 std::array<std::uint8_t, 4> colorOf(Ink ink) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * ink.opacity + 127) / 255); };
@@ -158,10 +147,8 @@ Batches batchPictures(std::span<const Quad> quads, const Surface& surface) {
     const auto cover = std::find_if(quads.rbegin(), quads.rend(),
                                     [&](const Quad& quad) { return hidesEverything(quad, surface.view); });
     const bool covered = cover != quads.rend();
-    if (covered) quads = quads.last(cover - quads.rbegin() + 1);
-    placeNewTextures(quads, surface);
     Batcher batcher(surface, quads.size());
-    for (const Quad& quad : quads) {
+    for (const Quad& quad : covered ? quads.last(cover - quads.rbegin() + 1) : quads) {
         if (isShrunk(quad, surface)) {
             batcher.addPicture(fromHalvedTexture(quad), quad.mask.get());
         } else {

@@ -14,8 +14,8 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
-/// A longer batch is sent in parts, so that a software renderer fills in one while it sets up the next.
-constexpr std::size_t kQuadsPerCall = 1024;
+/// As many as 16-bit indices reach.
+constexpr std::size_t kQuadsPerCall = 16384;
 
 /// Of the view that is opened here when the app has given none.
 constexpr char kOwnViewName[] = "AndroidSampleProject";
@@ -206,11 +206,8 @@ Sheet::~Sheet() {
 
 bool Sheet::lost() const { return context_ != contextNumber; }
 
-void premultiply(Pixels& pixels) {
+void Sheet::write(int x, int y, Pixels pixels) {
     convertColors(pixels, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
-}
-
-void Sheet::write(int x, int y, const Pixels& pixels) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
 }
@@ -258,7 +255,6 @@ int drawQuads(std::span<const Vertex> vertices) {
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_SHORT, nullptr);
         vertices = vertices.subspan(4 * quads);
-        if (!vertices.empty()) glFlush();
     }
     return calls;
 }

@@ -17,8 +17,6 @@ bool hasWindow();
 void close();
 void finish();
 
-void premultiply(Pixels& pixels);
-
 /// A texture of the context, top row first, which can also be drawn into.
 class Sheet {
 public:
@@ -35,8 +33,8 @@ public:
     int height() const { return height_; }
     bool lost() const;
 
-    /// Takes premultiplied colours, while `read` gives straight ones.
-    void write(int x, int y, const Pixels& pixels);
+    /// Takes and gives colours that are not premultiplied.
+    void write(int x, int y, Pixels pixels);
     Pixels read();
 
     /// Without smoothing, each point takes the nearest pixel.

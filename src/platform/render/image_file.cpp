@@ -85,8 +85,6 @@ std::optional<Size> measure(std::istream& file) {
 }
 
 std::optional<Pixels> decode(const std::string& bytes) {
-    // Left to the first load, this could run on several threads at once.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     return surface ? pixelsOf(*surface) : std::nullopt;
 }

@@ -1,8 +1,6 @@
 #include "platform/render/residency.h"
 
 #include <algorithm>
-#include <deque>
-#include <future>
 
 namespace mq::residency {
 namespace {
@@ -15,8 +13,6 @@ constexpr int kUsualPages = 3;
 /// For the pictures outside the atlas: 80 MB.
 constexpr float kPixelBudget = 20e6f;
 constexpr std::uint64_t kIdleFrames = 600;
-/// Each holds a few megabytes until its turn to be uploaded.
-constexpr std::size_t kDecodedAtOnce = 8;
 
 /// Filled in shelves, from the top.
 class Page {
@@ -117,26 +113,10 @@ Pixels cutOut(const Pixels& pixels, const Rect& box) {
     return cut;
 }
 
-/// A texture's pixels, ready for the surface.
-struct Decoded {
-    Coverage coverage;
-    Pixels cut;
-};
-
-/// Touches nothing shared, so it may run on any thread.
-Decoded decode(const Texture* texture) {
-    const std::optional<Pixels> pixels = texture->source();
-    if (!pixels) return {};
-    Decoded decoded{coverageOf(*pixels)};
-    if (!decoded.coverage.box.empty()) decoded.cut = cutOut(*pixels, decoded.coverage.box);
-    gpu::premultiply(decoded.cut);
-    return decoded;
-}
-
-Placement upload(const Decoded& decoded) {
-    Placement placement{.coverage = decoded.coverage};
+Placement upload(const Pixels& pixels) {
+    Placement placement{.coverage = coverageOf(pixels)};
     if (placement.coverage.box.empty()) return placement;
-    const Pixels& cut = decoded.cut;
+    Pixels cut = cutOut(pixels, placement.coverage.box);
     placement.inAtlas =
         std::max(cut.width, cut.height) <= kLongestSideInAtlas && cut.width * cut.height <= kMostPixelsInAtlas;
     std::optional<Point> corner;
@@ -147,35 +127,21 @@ Placement upload(const Decoded& decoded) {
         corner.emplace();
         placement.sheet = std::make_shared<gpu::Sheet>(cut.width, cut.height);
     }
-    placement.sheet->write(static_cast<int>(corner->x), static_cast<int>(corner->y), cut);
+    placement.sheet->write(static_cast<int>(corner->x), static_cast<int>(corner->y), std::move(cut));
     placement.offset = *corner + Point{1, 1} - placement.coverage.box.origin;
     return placement;
-}
-
-void admit(const TexturePtr& texture, const Decoded& decoded) {
-    texture->lastDrawnInFrame = store().frame;
-    texture->placement = upload(decoded);
-    store().residents.push_back(texture);
 }
 
 }  // namespace
 
 const Placement& place(const TexturePtr& texture) {
     texture->lastDrawnInFrame = store().frame;
-    if (!texture->placement) admit(texture, decode(texture.get()));
-    return *texture->placement;
-}
-
-void placeAll(std::span<const TexturePtr> textures) {
-    std::deque<std::future<Decoded>> decoding;
-    auto next = textures.begin();
-    for (const TexturePtr& texture : textures) {
-        for (; next != textures.end() && decoding.size() < kDecodedAtOnce; ++next) {
-            decoding.push_back(std::async(std::launch::async, decode, next->get()));
-        }
-        admit(texture, decoding.front().get());
-        decoding.pop_front();
+    if (!texture->placement) {
+        const std::optional<Pixels> pixels = texture->source();
+        texture->placement = pixels ? upload(*pixels) : Placement{};
+        store().residents.push_back(texture);
     }
+    return *texture->placement;
 }
 
 void endFrame() {

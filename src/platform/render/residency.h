@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "platform/render/texture_state.h"
 
 /// Which textures have their pixels on the drawing surface. They come when they are drawn and go when they no longer
@@ -10,8 +8,6 @@ namespace mq::residency {
 
 /// Decodes the texture if need be. Not for render targets.
 const Placement& place(const TexturePtr& texture);
-/// Places several different textures that have no place yet, decoding them side by side.
-void placeAll(std::span<const TexturePtr> textures);
 void endFrame();
 void evictAll();
 
