@@ -132,6 +132,31 @@ TEST_P(Shows, InTheFirstShowSheWalksThirdInHerOwnLook) {
     expectLevelClosed(critic);
 }
 
+TEST_P(Shows, TheLookMadeInTheStudioIsTheOneThatWalksTheFirstShow) {
+    // The ramp's dress for each of the studio's; the second stands for any that the ramp lacks.
+    constexpr std::array kRampDress{2, 8, 4, 5, 11, 6};
+    constexpr std::array<std::array<int, 3>, 5> kSandals{
+        {{6, 1, 3}, {1, 10, 9}, {5, 7, 8}, {14, 11, 12}, {15, 13, 14}}};
+    game.seed = girl();
+    game.start(SceneId::LevelScreen, girl());
+    playLevel(player, 4);
+    const auto& look = state.MaintainDressupMakeup;
+    const int dress = look[Look::Dress];
+    const int footwear = look[Look::Footwear];
+    ASSERT_GE(dress, 1);
+
+    player.enterLevel(5);
+    const Critic critic(player);
+    playFirstShow(player);
+    ASSERT_THAT(critic.coming, SizeIs(5));
+    const Seen expected{girl(),
+                        {{girl(), look[Look::Hair]}},
+                        {dress <= 6 ? kRampDress[dress - 1] : 2},
+                        footwear >= 1 ? std::set{kSandals[girl() - 1][footwear - 1]} : std::set<int>{}};
+    EXPECT_EQ(critic.coming[2], expected);
+    EXPECT_EQ(critic.going[2], expected);
+}
+
 TEST_P(Shows, InTheFinalShowSheWalksLastInADrawnDress) {
     game.seed = girl();
     game.start(SceneId::LevelScreen, girl(), [] { state.MaintainDressupMakeup[Look::Dress] = 3; });
