@@ -102,6 +102,17 @@ TEST_F(BackSpa, TheStonesComeOffInOrderAndNoneIsLeftToTake) {
     EXPECT_FALSE(player.sees(kStone));
 }
 
+TEST_F(BackSpa, AFingerKeptDownAfterTheDropIsPutOnRubsItIn) {
+    playUpTo(8);
+    takeFromPanel(player, "BBP_8sun-screen.png");
+    player.moveTo(player.inLayer(hinted(player, kArrow).front() + Point{190, 15}));
+    ASSERT_TRUE(player.sees("BBP_SunScreenDrop.png"));
+    player.wait(0.4s);
+    for (const Point point : {Point{523, 458}, Point{567, 276}, Point{686, 313}}) player.moveTo(player.inLayer(point));
+    EXPECT_GT(player.find("BBP_SunScreenUse1.png").opacity(), 0);
+    EXPECT_LT(player.find("BBP_SunScreenDrop.png").opacity(), 255);
+}
+
 TEST_F(BackSpa, NextStillLeadsToTheFaceAfterTheExitPopupWasDeclined) {
     playUpTo(10);
     player.wait(3s);
