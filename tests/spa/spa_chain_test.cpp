@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/files/settings.h"
 #include "platform/render/render_target.h"
 #include "support/game_test.h"
@@ -34,6 +36,37 @@ TEST_P(SpaChain, LeadsFromTheBackOverTheFaceToTheUnderarmsAndClosesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(AllGirls, SpaChain, kAllGirls);
 
 // The back ----------------------------------------------------------------------------------------------------------
+
+class SpaPanels : public GameTest {};
+
+TEST_F(SpaPanels, SlideInAndSpeakOnTime) {
+    const struct {
+        SceneId scene;
+        double panel, firstIcon;
+        int heardIcons;
+        const char* voice;
+        std::optional<double> spoken;
+    } cases[] = {
+        {SceneId::BodyBackPartView, 1.7, 3.0, 4, "Come on, give me a relaxing back spa.mp3", 1.5},
+        // Her line waits for a call that never comes.
+        {SceneId::UnderArmsView, 0.3, 1.6, 8, "Lets clean up the underarms.mp3", std::nullopt},
+    };
+    for (const auto& [scene, panel, firstIcon, heardIcons, voice, spoken] : cases) {
+        game.start(scene);
+        game.forget();
+        const double start = game.now();
+        player.wait(6s);
+        EXPECT_THAT(game.timesPlayed("panel entry.mp3"), ElementsAre(About(start + panel)));
+        std::vector<testing::Matcher<double>> icons;
+        for (int icon = 0; icon < heardIcons; ++icon) icons.push_back(About(start + firstIcon + 0.2 * icon));
+        EXPECT_THAT(game.timesPlayed("object entry.mp3"), testing::ElementsAreArray(icons));
+        if (spoken) {
+            EXPECT_THAT(game.timesPlayed(voice), ElementsAre(About(start + *spoken)));
+        } else {
+            EXPECT_THAT(game.timesPlayed(voice), IsEmpty());
+        }
+    }
+}
 
 class BackSpa : public GameTest {
 protected:
