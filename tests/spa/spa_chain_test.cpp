@@ -182,6 +182,27 @@ TEST_F(FaceSpa, GoesOnAfterTheStepThatWasLeftAndStartsOverAfterTheLast) {
     }
 }
 
+TEST_F(FaceSpa, EachStepTakesTouchesOnceItsFirstToolHasArrived) {
+    const struct {
+        int step;
+        double touches;
+        const char* tool;
+        Point place;
+    } cases[] = {{1, 1.6, "FS_cotton.png", {750, 220}},
+                 {2, 1.7, "FSN_SoapTool.png", {873, 533}},
+                 {3, 1.5, "FSN_HairDryerTool.png", {874, 489}},
+                 {4, 1.5, "FSZ_UseEyeLashTool.png", {923, 445}}};
+    for (const auto& [step, touches, tool, place] : cases) {
+        game.start(SceneId::FaceSpaView, 1, [step] { state.WhichLevelFaceSpa = step - 1; });
+        const double start = game.now();
+        const auto& layer = dynamic_cast<const Layer&>(game.layer());
+        player.waitUntil(
+            "touches", [&] { return layer.touchEnabled(); }, 3s);
+        EXPECT_THAT(game.now() - start, About(touches)) << "step " << step;
+        EXPECT_EQ(player.find(tool).position(), place) << "step " << step;
+    }
+}
+
 TEST_F(FaceSpa, TheCottonServesTheLipsBeforeTheEyesAndKeepsItsProgress) {
     openAfterStep(0);
     player.press(player.pointOf("FS_cotton.png"));
