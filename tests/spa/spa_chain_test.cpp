@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/files/settings.h"
 #include "platform/render/render_target.h"
 #include "support/game_test.h"
@@ -34,6 +36,37 @@ TEST_P(SpaChain, LeadsFromTheBackOverTheFaceToTheUnderarmsAndClosesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(AllGirls, SpaChain, kAllGirls);
 
 // The back ----------------------------------------------------------------------------------------------------------
+
+class SpaPanels : public GameTest {};
+
+TEST_F(SpaPanels, SlideInAndSpeakOnTime) {
+    const struct {
+        SceneId scene;
+        double panel, firstIcon;
+        int heardIcons;
+        const char* voice;
+        std::optional<double> spoken;
+    } cases[] = {
+        {SceneId::BodyBackPartView, 1.7, 3.0, 4, "Come on, give me a relaxing back spa.mp3", 1.5},
+        // Her line waits for a call that never comes.
+        {SceneId::UnderArmsView, 0.3, 1.6, 8, "Lets clean up the underarms.mp3", std::nullopt},
+    };
+    for (const auto& [scene, panel, firstIcon, heardIcons, voice, spoken] : cases) {
+        game.start(scene);
+        game.forget();
+        const double start = game.now();
+        player.wait(6s);
+        EXPECT_THAT(game.timesPlayed("panel entry.mp3"), ElementsAre(About(start + panel)));
+        std::vector<testing::Matcher<double>> icons;
+        for (int icon = 0; icon < heardIcons; ++icon) icons.push_back(About(start + firstIcon + 0.2 * icon));
+        EXPECT_THAT(game.timesPlayed("object entry.mp3"), testing::ElementsAreArray(icons));
+        if (spoken) {
+            EXPECT_THAT(game.timesPlayed(voice), ElementsAre(About(start + *spoken)));
+        } else {
+            EXPECT_THAT(game.timesPlayed(voice), IsEmpty());
+        }
+    }
+}
 
 class BackSpa : public GameTest {
 protected:
@@ -102,6 +135,17 @@ TEST_F(BackSpa, TheStonesComeOffInOrderAndNoneIsLeftToTake) {
     EXPECT_FALSE(player.sees(kStone));
 }
 
+TEST_F(BackSpa, AFingerKeptDownAfterTheDropIsPutOnRubsItIn) {
+    playUpTo(8);
+    takeFromPanel(player, "BBP_8sun-screen.png");
+    player.moveTo(player.inLayer(hinted(player, kArrow).front() + Point{190, 15}));
+    ASSERT_TRUE(player.sees("BBP_SunScreenDrop.png"));
+    player.wait(0.4s);
+    for (const Point point : {Point{523, 458}, Point{567, 276}, Point{686, 313}}) player.moveTo(player.inLayer(point));
+    EXPECT_GT(player.find("BBP_SunScreenUse1.png").opacity(), 0);
+    EXPECT_LT(player.find("BBP_SunScreenDrop.png").opacity(), 255);
+}
+
 TEST_F(BackSpa, NextStillLeadsToTheFaceAfterTheExitPopupWasDeclined) {
     playUpTo(10);
     player.wait(3s);
@@ -135,6 +179,27 @@ TEST_F(FaceSpa, GoesOnAfterTheStepThatWasLeftAndStartsOverAfterTheLast) {
     for (int left = 0; left < std::ssize(firstTools); ++left) {
         openAfterStep(left);
         EXPECT_TRUE(player.sees(firstTools[left])) << "after step " << left;
+    }
+}
+
+TEST_F(FaceSpa, EachStepTakesTouchesOnceItsFirstToolHasArrived) {
+    const struct {
+        int step;
+        double touches;
+        const char* tool;
+        Point place;
+    } cases[] = {{1, 1.6, "FS_cotton.png", {750, 220}},
+                 {2, 1.7, "FSN_SoapTool.png", {873, 533}},
+                 {3, 1.5, "FSN_HairDryerTool.png", {874, 489}},
+                 {4, 1.5, "FSZ_UseEyeLashTool.png", {923, 445}}};
+    for (const auto& [step, touches, tool, place] : cases) {
+        game.start(SceneId::FaceSpaView, 1, [step] { state.WhichLevelFaceSpa = step - 1; });
+        const double start = game.now();
+        const auto& layer = dynamic_cast<const Layer&>(game.layer());
+        player.waitUntil(
+            "touches", [&] { return layer.touchEnabled(); }, 3s);
+        EXPECT_THAT(game.now() - start, About(touches)) << "step " << step;
+        EXPECT_EQ(player.find(tool).position(), place) << "step " << step;
     }
 }
 
