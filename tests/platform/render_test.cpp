@@ -40,6 +40,27 @@ TEST_F(Drawing, SpritesAreFlippedTurnedAndCutToAPart) {
     EXPECT_THAT(sides(shot.boxOf(kLit, {{550, 50}, {100, 100}})), ElementsAre(580, 80, 600, 120));
 }
 
+TEST_F(Drawing, ANewImageBringsItsSizeAndKeepsAllElse) {
+    paint("wide.png", 60, 20, [](int, int) { return kLit; });
+    auto* sprite = scene->add<Sprite>("flag.png", Point{10, 20});
+    sprite->setScale(2, 3);
+    sprite->setRotation(30);
+    sprite->setOpacity(254);
+    sprite->setColor({1, 2, 3});
+    sprite->setFlippedX(true);
+    sprite->setTag(5);
+    sprite->setImage("wide.png");
+    EXPECT_EQ(sprite->size(), (Size{60, 20}));
+    EXPECT_EQ(sprite->position(), Point(10, 20));
+    EXPECT_EQ(sprite->scaleX(), 2);
+    EXPECT_EQ(sprite->scaleY(), 3);
+    EXPECT_EQ(sprite->rotation(), 30);
+    EXPECT_EQ(sprite->opacity(), 254);
+    EXPECT_EQ(sprite->color(), (Color{1, 2, 3}));
+    EXPECT_TRUE(sprite->flippedX());
+    EXPECT_EQ(sprite->tag(), 5);
+}
+
 TEST_F(Drawing, TintOpacityAndAddedLightMixWithWhatLiesBeneath) {
     addSquare(*scene, kCentre, kBlueTint, 30);
     addSquare(*scene, {100, 100}, kRedTint)->setOpacity(128);
@@ -292,6 +313,12 @@ TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {
     const Shot shot = shoot();
     EXPECT_THAT(quarters(shot, {200, 100}), ElementsAre(kGreen, kLit, kRed, kBlue));
     EXPECT_EQ(shot.at(200, 160), (Rgba{0, 128, 0}));
+
+    // The figure's opacity covers every slot, and the slot's own alpha on top of it.
+    sign->setOpacity(128);
+    const Shot faded = shoot();
+    EXPECT_EQ(faded.at(190, 110), (Rgba{0, 128, 0}));
+    EXPECT_EQ(faded.at(200, 160), (Rgba{0, 64, 0}));
 }
 
 TEST_F(Drawing, ParticlesFlyFromTheirEmitterAndVanish) {
