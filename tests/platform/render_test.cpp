@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/actions/actions.h"
 #include "platform/drawing_fixture.h"
 #include "platform/particles/particles.h"
 #include "platform/render/clip.h"
@@ -59,6 +60,38 @@ TEST_F(Drawing, ANewImageBringsItsSizeAndKeepsAllElse) {
     EXPECT_EQ(sprite->color(), (Color{1, 2, 3}));
     EXPECT_TRUE(sprite->flippedX());
     EXPECT_EQ(sprite->tag(), 5);
+}
+
+TEST_F(Drawing, FramesTintsFadesFlipsTurnsAndProgressFollowTheirTimes) {
+    auto* sprite = scene->add<Sprite>("white.png");
+    sprite->run(animate({"flag.png", "wedge.png", "white.png"}, 0.5f));
+    sprite->run(tintTo(1, {55, 155, 255}));
+    sprite->run(sequence(fadeOut(0.5f), fadeIn(0.5f)));
+    sprite->run(rotate3DTo(1, {0, -180, 0}));
+    sprite->run(sequence(wait(0.5f), flipX(true)));
+    auto* bar = scene->add<ProgressBar>("flag.png", Point{}, Point{0, 0.5f}, Point{1, 0});
+    bar->run(progressTo(1, 80));
+    const auto pass = [](double seconds) {
+        for (long steps = std::lround(seconds / kStepSeconds); steps > 0; --steps) stage().step();
+    };
+
+    pass(0.25);
+    EXPECT_EQ(sprite->image(), "flag.png");
+    EXPECT_FALSE(sprite->flippedX());
+    pass(0.5);
+    EXPECT_EQ(sprite->image(), "wedge.png");
+    EXPECT_NEAR(sprite->color().g, 255 - 100 * 0.75, 1);
+    EXPECT_NEAR(sprite->opacity(), 255 * 0.5, 1);
+    EXPECT_NEAR(sprite->rotation3D().y, -180 * 0.75, 0.01);
+    EXPECT_NEAR(bar->percent(), 80 * 0.75, 0.01);
+    EXPECT_TRUE(sprite->flippedX());
+    pass(1);
+    EXPECT_EQ(sprite->image(), "white.png");
+    EXPECT_EQ(sprite->color(), (Color{55, 155, 255}));
+    EXPECT_EQ(sprite->opacity(), 255);
+    EXPECT_EQ(sprite->rotation3D().y, -180);
+    EXPECT_EQ(bar->percent(), 80);
+    EXPECT_FALSE(sprite->runsAction());
 }
 
 TEST_F(Drawing, TintOpacityAndAddedLightMixWithWhatLiesBeneath) {
