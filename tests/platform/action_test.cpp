@@ -131,8 +131,10 @@ TEST_F(Actions, APendingTimerKeepsItsFirstTimeAndARepeatingOneIsNeverDoubled) {
     pass(0.2);
     scene->scheduleOnce("once", 0.1f, say('x'));
     scene->scheduleEvery("often", 0.4f, say('x'));
+    // The same key on another node is another timer.
+    addBox(scene, {})->scheduleOnce("once", 0.1f, say('c'));
     pass(1.1);
-    EXPECT_EQ(said, "rror");
+    EXPECT_EQ(said, "crror");
 }
 
 TEST_F(Actions, PauseFreezesWhatRunsButNotWhatStartsOnAnIdleNode) {
