@@ -153,6 +153,26 @@ TEST_F(Input, EveryMoveArrivesAsItCameWithinOneStep) {
     EXPECT_EQ(said, "ava-a-a-a-a-a^");
 }
 
+TEST_F(Input, AListenerThatATouchRemovesHearsNoMore) {
+    /// Takes a listener out of the scene as the finger comes down.
+    struct Remover : Listener {
+        using Listener::Listener;
+        bool onTouchesBegan(const Touch& touch) override {
+            if (victim) victim->removeFromParent();
+            return Listener::onTouchesBegan(touch);
+        }
+        Node* victim = nullptr;
+    };
+    auto* top = scene->addAt<Remover>(1, 'a', said);
+    auto* below = scene->add<Listener>('b', said);
+    top->victim = top;
+    EXPECT_EQ(stroke(), "avbvb-b^");
+    stage().step();
+    auto* again = scene->addAt<Remover>(1, 'a', said);
+    again->victim = below;
+    EXPECT_EQ(stroke(), "ava-a^");
+}
+
 TEST_F(Input, AFadingSceneRunsButHearsNothing) {
     auto next = std::make_unique<Listener>('a', said);
     next->after(0.5f, say('!'));
