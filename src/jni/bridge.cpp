@@ -67,6 +67,8 @@ JNIEXPORT void JNICALL Java_org_marquelle_Bridge_getMountFilePath(JNIEnv* env, j
 
 JNIEXPORT void JNICALL Java_org_marquelle_Bridge_saveShareCallback(JNIEnv*, jobject) {}
 
+JNIEXPORT void JNICALL Java_org_marquelle_Bridge_videoFailCallback(JNIEnv*, jobject) {}
+
 JNIEXPORT jstring JNICALL Java_org_marquelle_Bridge_GetAccessModifier(JNIEnv* env, jobject) {
     return env->NewStringUTF(accessKey().c_str());
 }

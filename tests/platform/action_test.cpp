@@ -43,6 +43,33 @@ TEST_F(Actions, RotateToTakesTheShortWayAndASplinePassesThroughItsPoints) {
     EXPECT_THAT(scene->position(), IsAt(30, 70));
 }
 
+TEST_F(Actions, SideBySideTheLaterWritesLastAndZeroLengthStepsApply) {
+    scene->run(moveTo(1, {100, 0}));
+    scene->run(moveTo(1, {0, 100}));
+    scene->run(sequence(fadeTo(0, 254), scaleTo(0, 3), rotateTo(0, 45), tintTo(0, {1, 2, 3})));
+    pass(kStepSeconds);
+    EXPECT_EQ(scene->opacity(), 254);
+    EXPECT_EQ(scene->scaleX(), 3);
+    EXPECT_EQ(scene->rotation(), 45);
+    EXPECT_EQ(scene->color(), (Color{1, 2, 3}));
+    pass(1);
+    EXPECT_THAT(scene->position(), IsAt(0, 100));
+}
+
+TEST_F(Actions, ManyPendingDelaysEachEndOnTimeAndADelayOfZeroIsTheNextStep) {
+    int ended = 0;
+    for (int i = 1; i <= 800; ++i) scene->after((i - 0.5f) * 0.01f, [&ended] { ++ended; });
+    scene->scheduleOnce("now", 0, say('n'));
+    EXPECT_EQ(said, "");
+    pass(kStepSeconds);
+    EXPECT_EQ(said, "n");
+    pass(4 - kStepSeconds);
+    EXPECT_EQ(ended, 400);
+    pass(4);
+    EXPECT_EQ(ended, 800);
+    EXPECT_FALSE(scene->runsAction());
+}
+
 TEST_F(Actions, LongChainsKeepStepWithTimers) {
     scene->run(sequence(repeat(1000, wait(0.013f)), call(say('a'))));
     scene->scheduleOnce("timer", 13, say('t'));
@@ -104,8 +131,10 @@ TEST_F(Actions, APendingTimerKeepsItsFirstTimeAndARepeatingOneIsNeverDoubled) {
     pass(0.2);
     scene->scheduleOnce("once", 0.1f, say('x'));
     scene->scheduleEvery("often", 0.4f, say('x'));
+    // The same key on another node is another timer.
+    addBox(scene, {})->scheduleOnce("once", 0.1f, say('c'));
     pass(1.1);
-    EXPECT_EQ(said, "rror");
+    EXPECT_EQ(said, "crror");
 }
 
 TEST_F(Actions, PauseFreezesWhatRunsButNotWhatStartsOnAnIdleNode) {

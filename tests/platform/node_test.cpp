@@ -1,3 +1,4 @@
+#include "platform/render/sprite.h"
 #include "platform/stage_fixture.h"
 
 namespace mq {
@@ -63,6 +64,28 @@ TEST_F(Nodes, OpacityPassesDownOnlyWhenAsked) {
     EXPECT_EQ(child->opacity(), 255);
 }
 
+TEST_F(Nodes, TagsStartAtMinusOneAndAreLookedUpAmongDirectChildrenOnly) {
+    Node* child = addBox(scene, {});
+    Node* grandchild = addBox(child, {});
+    EXPECT_EQ(child->tag(), -1);
+    grandchild->setTag(7);
+    EXPECT_EQ(scene->childByTag(7), nullptr);
+    EXPECT_EQ(child->childByTag(7), grandchild);
+    EXPECT_EQ(scene->childByTag(-1), child);
+}
+
+TEST_F(Nodes, AFlipMirrorsTheImageOnlyAndANegativeScaleTheChildrenToo) {
+    auto* sprite = scene->add<Sprite>();
+    sprite->setSize({100, 40});
+    Node* child = addBox(sprite, {});
+    child->setPosition({90, 20});
+    sprite->setFlippedX(true);
+    EXPECT_THAT(child->toWorld({}), IsAt(40, 0));
+    sprite->setFlippedX(false);
+    sprite->setScaleX(-1);
+    EXPECT_THAT(child->toWorld({}), IsAt(-40, 0));
+}
+
 /// Writes its name and the event into a record.
 struct Listener : Layer {
     Listener(char name, std::string& record) : name(name), record(record) {
@@ -119,6 +142,35 @@ TEST_F(Input, AFingerThatStaysDownIsHeardAgainAfterALock) {
     stage().step();
     stage().touchEnded({});
     EXPECT_EQ(said, "ava-");
+}
+
+TEST_F(Input, EveryMoveArrivesAsItCameWithinOneStep) {
+    scene->add<Listener>('a', said);
+    stage().touchBegan({});
+    for (int i = 0; i < 5; ++i) stage().touchMoved({});
+    stage().step();
+    stage().touchEnded({});
+    EXPECT_EQ(said, "ava-a-a-a-a-a^");
+}
+
+TEST_F(Input, AListenerThatATouchRemovesHearsNoMore) {
+    /// Takes a listener out of the scene as the finger comes down.
+    struct Remover : Listener {
+        using Listener::Listener;
+        bool onTouchesBegan(const Touch& touch) override {
+            if (victim) victim->removeFromParent();
+            return Listener::onTouchesBegan(touch);
+        }
+        Node* victim = nullptr;
+    };
+    auto* top = scene->addAt<Remover>(1, 'a', said);
+    auto* below = scene->add<Listener>('b', said);
+    top->victim = top;
+    EXPECT_EQ(stroke(), "avbvb-b^");
+    stage().step();
+    auto* again = scene->addAt<Remover>(1, 'a', said);
+    again->victim = below;
+    EXPECT_EQ(stroke(), "ava-a^");
 }
 
 TEST_F(Input, AFadingSceneRunsButHearsNothing) {

@@ -117,6 +117,27 @@ TEST_F(ParticleSystems, JetsReachWhereTheirToolsWork) {
     EXPECT_FALSE(reaches(*juice, Rect::around({0, -215}, {20, 20})));
 }
 
+TEST_F(ParticleSystems, ThePositionVarianceIsTheHalfSizeOfTheBoxOfBirth) {
+    // Two hundred still particles of one white pixel.
+    const std::string still = testing::TempDir() + "still.plist";
+    std::ofstream(still) << R"(<plist><dict><key>emitters</key><array><dict>
+        <key>picture</key>
+        <data>iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg==</data>
+        <key>burst</key><integer>200</integer>
+        <key>life</key><real>5</real>
+    </dict></array></dict></plist>)";
+    auto* system = layer->add<Particles>(still, Point{500, 300});
+    system->setPositionVariance({100, 10});
+    stage().step();
+    const std::vector<Point> born = system->particlePositions();
+    ASSERT_EQ(born.size(), 200u);
+    EXPECT_TRUE(std::ranges::all_of(born, [](Point p) { return Rect{{400, 290}, {200, 20}}.contains(p); }));
+    const auto [left, right] = std::ranges::minmax(born, {}, &Point::x);
+    EXPECT_LT(left.x, 420);
+    EXPECT_GT(right.x, 580);
+    std::filesystem::remove(still);
+}
+
 TEST_F(ParticleSystems, AMissingOrDamagedFileHasAlreadyFinished) {
     const std::string damaged = testing::TempDir() + "damaged.plist";
     std::ofstream(damaged) << "<plist><dict><key>emitters</key><array><dict><key>rate</key><real>9</real>"

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/actions/actions.h"
 #include "platform/drawing_fixture.h"
 #include "platform/particles/particles.h"
 #include "platform/render/clip.h"
@@ -38,6 +39,59 @@ TEST_F(Drawing, SpritesAreFlippedTurnedAndCutToAPart) {
     EXPECT_THAT(quarters(shot, {400, 100}), ElementsAre(kBlue, kRed, kLit, kGreen));
     EXPECT_THAT(sides(shot.boxOf(kGreen, {{450, 50}, {100, 100}})), ElementsAre(490, 90, 510, 110));
     EXPECT_THAT(sides(shot.boxOf(kLit, {{550, 50}, {100, 100}})), ElementsAre(580, 80, 600, 120));
+}
+
+TEST_F(Drawing, ANewImageBringsItsSizeAndKeepsAllElse) {
+    paint("wide.png", 60, 20, [](int, int) { return kLit; });
+    auto* sprite = scene->add<Sprite>("flag.png", Point{10, 20});
+    sprite->setScale(2, 3);
+    sprite->setRotation(30);
+    sprite->setOpacity(254);
+    sprite->setColor({1, 2, 3});
+    sprite->setFlippedX(true);
+    sprite->setTag(5);
+    sprite->setImage("wide.png");
+    EXPECT_EQ(sprite->size(), (Size{60, 20}));
+    EXPECT_EQ(sprite->position(), Point(10, 20));
+    EXPECT_EQ(sprite->scaleX(), 2);
+    EXPECT_EQ(sprite->scaleY(), 3);
+    EXPECT_EQ(sprite->rotation(), 30);
+    EXPECT_EQ(sprite->opacity(), 254);
+    EXPECT_EQ(sprite->color(), (Color{1, 2, 3}));
+    EXPECT_TRUE(sprite->flippedX());
+    EXPECT_EQ(sprite->tag(), 5);
+}
+
+TEST_F(Drawing, FramesTintsFadesFlipsTurnsAndProgressFollowTheirTimes) {
+    auto* sprite = scene->add<Sprite>("white.png");
+    sprite->run(animate({"flag.png", "wedge.png", "white.png"}, 0.5f));
+    sprite->run(tintTo(1, {55, 155, 255}));
+    sprite->run(sequence(fadeOut(0.5f), fadeIn(0.5f)));
+    sprite->run(rotate3DTo(1, {0, -180, 0}));
+    sprite->run(sequence(wait(0.5f), flipX(true)));
+    auto* bar = scene->add<ProgressBar>("flag.png", Point{}, Point{0, 0.5f}, Point{1, 0});
+    bar->run(progressTo(1, 80));
+    const auto pass = [](double seconds) {
+        for (long steps = std::lround(seconds / kStepSeconds); steps > 0; --steps) stage().step();
+    };
+
+    pass(0.25);
+    EXPECT_EQ(sprite->image(), "flag.png");
+    EXPECT_FALSE(sprite->flippedX());
+    pass(0.5);
+    EXPECT_EQ(sprite->image(), "wedge.png");
+    EXPECT_NEAR(sprite->color().g, 255 - 100 * 0.75, 1);
+    EXPECT_NEAR(sprite->opacity(), 255 * 0.5, 1);
+    EXPECT_NEAR(sprite->rotation3D().y, -180 * 0.75, 0.01);
+    EXPECT_NEAR(bar->percent(), 80 * 0.75, 0.01);
+    EXPECT_TRUE(sprite->flippedX());
+    pass(1);
+    EXPECT_EQ(sprite->image(), "white.png");
+    EXPECT_EQ(sprite->color(), (Color{55, 155, 255}));
+    EXPECT_EQ(sprite->opacity(), 255);
+    EXPECT_EQ(sprite->rotation3D().y, -180);
+    EXPECT_EQ(bar->percent(), 80);
+    EXPECT_FALSE(sprite->runsAction());
 }
 
 TEST_F(Drawing, TintOpacityAndAddedLightMixWithWhatLiesBeneath) {
@@ -292,6 +346,12 @@ TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {
     const Shot shot = shoot();
     EXPECT_THAT(quarters(shot, {200, 100}), ElementsAre(kGreen, kLit, kRed, kBlue));
     EXPECT_EQ(shot.at(200, 160), (Rgba{0, 128, 0}));
+
+    // The figure's opacity covers every slot, and the slot's own alpha on top of it.
+    sign->setOpacity(128);
+    const Shot faded = shoot();
+    EXPECT_EQ(faded.at(190, 110), (Rgba{0, 128, 0}));
+    EXPECT_EQ(faded.at(200, 160), (Rgba{0, 64, 0}));
 }
 
 TEST_F(Drawing, ParticlesFlyFromTheirEmitterAndVanish) {

@@ -7,9 +7,11 @@
 #include "platform/audio/audio.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
+#include "platform/java/host.h"
 #include "platform/stage/stage.h"
 #include "shell/app/game_state.h"
 #include "shell/app/links.h"
+#include "shell/app/scenes.h"
 #include "support/scratch_folder.h"
 
 namespace mq {
@@ -102,6 +104,33 @@ TEST_F(Application, TheBackgroundIsStillAndSilentAndOnlySwitchesThatAreOnSoundAg
         EXPECT_EQ(audio::effectsVolume(), effects);
         EXPECT_FALSE(audio::playingEffects().at(0).paused);
     }
+}
+
+TEST_F(Application, TheSplashGivesWayToTheTitleAfterOneSecondOfRunningTimeWithoutAFade) {
+    /// Records the Java calls.
+    struct Listening : Host {
+        float callStatic(const JavaCall& call) override {
+            heard.push_back(call.method);
+            return 0;
+        }
+        std::vector<std::string> heard;
+    } host;
+    game::start({.assetFolder = MARQUELLE_PACK, .dataFolder = data.path(), .host = &host});
+    int shownSteps = 0;
+    for (; currentScene() != SceneId::MainScreen && shownSteps < 600; ++shownSteps) {
+        stage().step();
+        if (shownSteps == 30) {
+            ASSERT_EQ(currentScene(), SceneId::SplashScreen);
+            EXPECT_THAT(host.heard, ElementsAre("hideMore"));
+            // Away for two seconds: the splash's clock stands still.
+            game::enterBackground();
+            for (int i = 0; i < 120; ++i) stage().step();
+            EXPECT_EQ(currentScene(), SceneId::SplashScreen);
+            game::enterForeground();
+        }
+    }
+    EXPECT_EQ(shownSteps, 60);
+    EXPECT_FALSE(stage().changingScene());
 }
 
 TEST_F(Application, StoppingSavesTheSettingsAndLeavesNothingForTheNextStart) {

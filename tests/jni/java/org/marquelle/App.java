@@ -2,6 +2,7 @@ package org.marquelle;
 
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.Collections;
 import java.util.List;
 
 /** What the tests have the app do. Each deed takes a text and gives one, so that one native helper can call all. */
@@ -67,7 +68,7 @@ final class App {
             () -> { Bridge.PauseView(); Bridge.ResumeView(); },
             () -> Bridge.ScaleMyView("24"),
             () -> Bridge.getMountFilePath(mountFolder),
-            () -> Bridge.saveShareCallback(),
+            () -> { Bridge.saveShareCallback(); Bridge.videoFailCallback(); },
             () -> keys(""));
         return takeCalls("");
     }
@@ -83,11 +84,17 @@ final class App {
         return "";
     }
 
-    /** Steps the game on this thread while each of the senders runs on a thread of its own. */
+    /**
+     * Steps the game on this thread while each of the senders runs on a thread of its own. What a sender throws, such as
+     * the error for a native method that the library lacks, is thrown here.
+     */
     private static void stepWhile(Runnable... senders) {
+        List<Throwable> thrown = Collections.synchronizedList(new ArrayList<>());
         List<Thread> threads = Arrays.stream(senders).map(Thread::new).toList();
+        threads.forEach(thread -> thread.setUncaughtExceptionHandler((unused, problem) -> thrown.add(problem)));
         threads.forEach(Thread::start);
         while (threads.stream().anyMatch(Thread::isAlive)) GameView.advance(STEP);
         GameView.advance(STEP);
+        if (!thrown.isEmpty()) throw new IllegalStateException("a callback failed", thrown.get(0));
     }
 }

@@ -16,6 +16,7 @@ public final class Bridge {
     public static native void ScaleMyView(String text);
     public static native void getMountFilePath(String folder);
     public static native void saveShareCallback();
+    public static native void videoFailCallback();
     public static native String GetAccessModifier();
 
     static void SaveImageToGallery(String path) { App.heard("SaveImageToGallery " + path); }
