@@ -24,7 +24,7 @@ protected:
     // `arguments` follow those that name the folders.
     bool bake(const std::string& catalogue, const std::string& shellPrefix = "", const std::string& arguments = "") {
         write("scene/shapes.toml", catalogue);
-        const std::string command = shellPrefix + MARQUELLE_BUILD "/bake -j1 --sources " +
+        const std::string command = shellPrefix + MARQUELLE_BUILD "/bake -j" + std::to_string(jobs) + " --sources " +
                                     (folder / "assets").string() + " --out " + (folder / "pack").string() + " " +
                                     arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
@@ -34,5 +34,6 @@ protected:
     }
 
     std::filesystem::path folder;
+    int jobs = 1;
     std::string output;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "bake/baker_fixture.h"
 
@@ -84,6 +85,12 @@ protected:
         return at(png.width / 4) + " " + at(png.width * 3 / 4);
     }
 };
+
+std::string contentOf(const fs::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
 
 std::string picture(const std::string& name, const std::string& fields) {
     return "[[picture]]\nname = \"" + name + "\"\n" + fields + "\n";
@@ -193,6 +200,29 @@ TEST_F(Baker, AContactSheetShowsThePicturesThatMatch) {
 
     EXPECT_FALSE(bake(catalogue, "", "--sheet " + (folder / "sheet.png").string() + " 'nothing*.png'"));
     EXPECT_THAT(output, HasSubstr("nothing matches"));
+}
+
+TEST_F(Baker, AVoiceSoundsTheSameWhateverIsSpokenBesideIt) {
+    const std::string voices = R"(
+[[voice]]
+name = "{n}.mp3"
+text = "{words}"
+each = [["n", "words"], [1, "Shall we go to the ramp now?"], [2, "Look at my sparkly shoes."], [3, "Yes, let us go."]]
+)";
+    std::vector<std::string> heard;
+    for (const int threads : {1, 4, 4}) {
+        jobs = threads;
+        fs::remove_all(folder / "pack");
+        fs::remove_all(folder / "pack.work");
+        ASSERT_TRUE(bake(voices)) << output;
+        heard.push_back(contentOf(folder / "pack/1.mp3"));
+    }
+    // Alone, the line is spoken first.
+    fs::remove_all(folder / "pack");
+    fs::remove_all(folder / "pack.work");
+    ASSERT_TRUE(bake(voices, "", "1.mp3")) << output;
+    heard.push_back(contentOf(folder / "pack/1.mp3"));
+    EXPECT_EQ(std::ranges::count(heard, heard[0]), heard.size());
 }
 
 TEST_F(Baker, AnInterruptedBakeLeavesNothingThatPassesForDone) {
