@@ -21,10 +21,12 @@ protected:
         std::ofstream(folder / "assets" / name) << text;
     }
 
-    bool bake(const std::string& catalogue, const std::string& shellPrefix = "") {
+    // `arguments` follow those that name the folders.
+    bool bake(const std::string& catalogue, const std::string& shellPrefix = "", const std::string& arguments = "") {
         write("scene/shapes.toml", catalogue);
-        const std::string command = shellPrefix + MARQUELLE_BUILD "/bake -j1 --sources " +
-                                    (folder / "assets").string() + " --out " + (folder / "pack").string() + " 2>&1";
+        const std::string command = shellPrefix + MARQUELLE_BUILD "/bake -j" + std::to_string(jobs) + " --sources " +
+                                    (folder / "assets").string() + " --out " + (folder / "pack").string() + " " +
+                                    arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         output.clear();
         for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
@@ -32,5 +34,6 @@ protected:
     }
 
     std::filesystem::path folder;
+    int jobs = 1;
     std::string output;
 };

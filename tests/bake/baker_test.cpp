@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "bake/baker_fixture.h"
 
@@ -45,6 +46,16 @@ palette = { main = "{tint}" }
 draw = "scene/shapes.svg#left"
 )";
 
+// RGBA, or nothing if the file is no PNG.
+std::vector<unsigned char> read(const fs::path& file, png_image& png) {
+    png = {.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return {};
+    return pixels;
+}
+
 class Baker : public BakerFixture {
 protected:
     void SetUp() override {
@@ -62,11 +73,9 @@ protected:
 
     // The colours in the middle of the left and of the right half, as "rrggbb", or "-" where there is no ink.
     std::string halves(const std::string& name) const {
-        png_image png{.version = PNG_IMAGE_VERSION};
-        if (!png_image_begin_read_from_file(&png, (folder / "pack" / name).c_str())) return "unreadable";
-        png.format = PNG_FORMAT_RGBA;
-        std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));
-        if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return "unreadable";
+        png_image png{};
+        const std::vector<unsigned char> pixels = read(folder / "pack" / name, png);
+        if (pixels.empty()) return "unreadable";
         const auto at = [&](unsigned x) -> std::string {
             const unsigned char* pixel = &pixels[(png.height / 2 * png.width + x) * 4];
             char text[8];
@@ -76,6 +85,12 @@ protected:
         return at(png.width / 4) + " " + at(png.width * 3 / 4);
     }
 };
+
+std::string contentOf(const fs::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
 
 std::string picture(const std::string& name, const std::string& fields) {
     return "[[picture]]\nname = \"" + name + "\"\n" + fields + "\n";
@@ -155,6 +170,59 @@ TEST_F(Baker, OnlyWhatChangedIsBakedAgain) {
     std::ofstream(folder / "pack/not ours.txt") << "kept";
     ASSERT_TRUE(bake(own));
     EXPECT_THAT(packed(), ElementsAre("not ours.txt", "own.png"));
+}
+
+TEST_F(Baker, AContactSheetShowsThePicturesThatMatch) {
+    const std::string catalogue =
+        picture("red.png", "draw = '#left'\nsize = 40") + picture("blue.png", "draw = '#right'\nsize = 40");
+    ASSERT_TRUE(bake(catalogue)) << output;
+    // How many pixels of the sheet are pure red, and how many pure blue.
+    const auto inks = [&](const std::string& patterns) -> std::pair<int, int> {
+        const fs::path sheet = folder / "sheet.png";
+        fs::remove(sheet);
+        if (!bake(catalogue, "", "--sheet " + sheet.string() + " " + patterns)) return {-1, -1};
+        png_image png{};
+        const std::vector<unsigned char> pixels = read(sheet, png);
+        int red = 0;
+        int blue = 0;
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            red += pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 0;
+            blue += pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 255;
+        }
+        return {red, blue};
+    };
+    const auto [red, none] = inks("'r*.png'");
+    EXPECT_GT(red, 300) << output;
+    EXPECT_EQ(none, 0);
+    const auto [bothRed, bothBlue] = inks("red.png blue.png");
+    EXPECT_EQ(bothRed, red);
+    EXPECT_EQ(bothBlue, red);
+
+    EXPECT_FALSE(bake(catalogue, "", "--sheet " + (folder / "sheet.png").string() + " 'nothing*.png'"));
+    EXPECT_THAT(output, HasSubstr("nothing matches"));
+}
+
+TEST_F(Baker, AVoiceSoundsTheSameWhateverIsSpokenBesideIt) {
+    const std::string voices = R"(
+[[voice]]
+name = "{n}.mp3"
+text = "{words}"
+each = [["n", "words"], [1, "Shall we go to the ramp now?"], [2, "Look at my sparkly shoes."], [3, "Yes, let us go."]]
+)";
+    std::vector<std::string> heard;
+    for (const int threads : {1, 4, 4}) {
+        jobs = threads;
+        fs::remove_all(folder / "pack");
+        fs::remove_all(folder / "pack.work");
+        ASSERT_TRUE(bake(voices)) << output;
+        heard.push_back(contentOf(folder / "pack/1.mp3"));
+    }
+    // Alone, the line is spoken first.
+    fs::remove_all(folder / "pack");
+    fs::remove_all(folder / "pack.work");
+    ASSERT_TRUE(bake(voices, "", "1.mp3")) << output;
+    heard.push_back(contentOf(folder / "pack/1.mp3"));
+    EXPECT_EQ(std::ranges::count(heard, heard[0]), heard.size());
 }
 
 TEST_F(Baker, AnInterruptedBakeLeavesNothingThatPassesForDone) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -8,6 +9,7 @@
 #include "platform/particles/particles.h"
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/text/font.h"
 #include "platform/text/label.h"
 
 namespace mq {
@@ -38,6 +40,38 @@ TEST(DefaultPack, ThePlatformOpensEveryFile) {
     EXPECT_GT(count, 0);
     EXPECT_THAT(complaints, testing::IsEmpty());
     logging::setSink({});
+}
+
+// A question of the interview holds "…", which a font without it shows as a box.
+TEST(DefaultPack, EveryFontHasTheEllipsis) {
+    files::setSearchPaths({MARQUELLE_PACK});
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MARQUELLE_PACK)) {
+        const std::string kind = entry.path().extension();
+        if (kind != ".ttf" && kind != ".TTF") continue;
+        Font* font = Font::find(entry.path().filename(), false);
+        ASSERT_NE(font, nullptr) << entry.path();
+        // A character that no font has gets the same stand-in as any other missing one.
+        EXPECT_NE(font->advance(U'…', 0), font->advance(U'\U0010FFFD', 0)) << entry.path();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+// Scenes ask for these exactly as they are written: twins that differ only by case, blanks before the extension or
+// doubled, and a clip without an extension.
+TEST(DefaultPack, NamesAreExactToTheLetter) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(MARQUELLE_PACK)) names.insert(entry.path().filename());
+    for (const char* name :
+         {"Awesome.mp3", "awesome.mp3", "Amazing.mp3", "amazing.mp3", "Lovely.mp3", "lovely.mp3", "Beautiful.mp3",
+          "beautiful.mp3", "Impressive.mp3", "impressive.mp3", "laser .mp3", "Alright now I know how .mp3",
+          "looking mesmerising  -03.mp3", "Give some amazing poses", "Arial Rounded MT Bold.ttf", "ARLRDBD.TTF"}) {
+        EXPECT_TRUE(names.contains(name)) << '"' << name << '"';
+    }
+    for (const char* stray : {"Give some amazing poses.mp3", "laser.mp3", "looking mesmerising -03.mp3"}) {
+        EXPECT_FALSE(names.contains(stray)) << '"' << stray << '"';
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -13,6 +15,20 @@ cst_voice* register_cmu_us_slt(const char* folder);
 cst_voice* register_cmu_us_rms(const char* folder);
 cst_voice* register_cmu_us_awb(const char* folder);
 }
+
+// Flite draws the noise of its voices from rand(). The C library's rand() has one sequence for the whole program, which
+// other threads and libraries move on, so a line would come out differently in each bake, and differ from itself baked
+// alone. These take its place in every library of the baker, with a sequence for each thread.
+namespace {
+thread_local std::uint64_t randomState = 1;
+}  // namespace
+
+extern "C" int rand() {
+    randomState = randomState * 6364136223846793005U + 1442695040888963407U;
+    return static_cast<int>(randomState >> 33U);
+}
+
+extern "C" void srand(unsigned seed) { randomState = seed; }
 
 namespace bake::sound {
 namespace {
@@ -75,6 +91,8 @@ Clip speakAtPace(const Line& line, float pace) {
     feat_set_float(utterance->features, "duration_stretch", speaker.youth / (speaker.pace * pace));
     feat_set_float(utterance->features, "int_f0_target_mean", speaker.meanPitch * line.pitch);
     feat_set_float(utterance->features, "int_f0_target_stddev", speaker.pitchRange * line.pitch);
+    // The noise of the voice starts afresh, so that a line sounds the same whatever was spoken before it.
+    std::srand(1);
     if (!utt_synth(utterance.get())) throw std::runtime_error("flite cannot speak the line");
 
     const cst_wave& wave = *utt_wave(utterance.get());
