@@ -120,7 +120,7 @@ Transform Node::toParentTransform() const {
     const Point pivot{anchor_.x * content.width, anchor_.y * content.height};
     const Point at = placedByCorner_ ? position_ + pivot : position_;
     const Vector3 turned = map.turn({pivot.x, pivot.y, 0});
-    map.origin = {at.x - turned.x, at.y - turned.y, depth_ - turned.z};
+    map.origin = {at.x - turned.x, at.y - turned.y, -turned.z};
     return map;
 }
 
@@ -241,10 +241,6 @@ void Node::unschedule(const TimerKey& key) {
 void Node::unscheduleAll() {
     for (const auto& timer : timers_) timer->cancelled = true;
     timers_.clear();
-}
-
-bool Node::isScheduled(const TimerKey& key) const {
-    return std::ranges::find(timers_, key, &Timer::key) != timers_.end();
 }
 
 void Node::stepTimers(double seconds) {

@@ -67,8 +67,6 @@ public:
     float y() const { return position_.y; }
     void setX(float x) { position_.x = x; }
     void setY(float y) { position_.y = y; }
-    /// Towards the viewer; it changes the perspective, never the drawing order.
-    void setDepth(float depth) { depth_ = depth; }
 
     /// As a share of the size.
     Point anchor() const { return anchor_; }
@@ -139,7 +137,6 @@ public:
     void scheduleEvery(TimerKey key, float interval, std::function<void()> callback);
     void unschedule(const TimerKey& key);
     void unscheduleAll();
-    bool isScheduled(const TimerKey& key) const;
 
     template <typename T>
     void scheduleOnce(void (T::*method)(), float delay) {
@@ -202,7 +199,6 @@ private:
     Point scale_{1, 1};
     Size size_;
     Vector3 rotation_;
-    float depth_ = 0;
     float globalZOrder_ = 0;
     int zOrder_ = 0;
     int tag_ = kNoTag;

@@ -111,10 +111,6 @@ void Skeleton::addAnimation(int track, std::string_view name, bool loop, float d
 
 void Skeleton::clearTrack(int track) { state_->changeTracks().clear(track); }
 
-void Skeleton::clearTracks() {
-    for (const Tracks::Track& track : state_->tracks.all()) clearTrack(track.number);
-}
-
 std::string_view Skeleton::currentAnimation(int track) const {
     const auto* found = state_->tracks.find(track);
     return found && found->current.animation ? found->current.animation->name : std::string_view();

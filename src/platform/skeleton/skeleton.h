@@ -39,7 +39,6 @@ public:
     /// empty or finished track. A delay above 0 counts from the start of the entry before.
     void addAnimation(int track, std::string_view name, bool loop, float delay = 0);
     void clearTrack(int track);
-    void clearTracks();
     /// Empty if the track is.
     std::string_view currentAnimation(int track) const;
     /// Whether anything waits behind the track's current animation.
