@@ -160,7 +160,8 @@ void Catwalk::GO_Back_Animaion() {
         backWalker_->run(sequence(travelTo(kReturnSeconds, kLastReturnMark), call([this] { faceAudienceAtDoors(); })));
         return;
     }
-    // She goes behind the scenery only in the doorway: any sooner and the ramp would hide her.
+    // She goes behind the scenery only in the doorway: any sooner and the closed doors, which must hide her once she
+    // stands there, would cut through her on the way up.
     backWalker_->run(sequence(travelTo(kReturnSeconds, plan_.returnsTo), ZorderLocal::create(kBackstageZ),
                               travelTo(2, plan_.leavesTo), wait(4), call([this] {
                                   if (!plan_.dressesBackOnEntrance) dressBackWalker();
