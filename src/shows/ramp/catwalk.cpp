@@ -189,6 +189,7 @@ void Catwalk::poseForEver() {
     Randm_Animaion();
     const auto nextPose = [this] {
         Randm_Animaion();
+        for (int more = 0; more < 2; ++more) walker_->queue("Idle", true);
         if (poseCounter_ == 4) poseCounter_ = 1;
     };
     theatre_.run(forever(wait(Randm_Animaion()), call(nextPose), wait(2)));

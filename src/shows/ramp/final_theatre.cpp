@@ -106,6 +106,9 @@ FinalTheatre::FinalTheatre() : Theatre(kFlashSpots) {
         floorLights_.push_back(createSprite(this, "F_R_W_Flore-light.png", {266.45, 118.44}, kFloorLightZ));
         floorLights_.back()->setVisible(false);
     }
+}
+
+void FinalTheatre::addOverhead() {
     createSprite(this, "PV_CeilingGlobe0.png", {512, 685}, kSceneryZ)
         ->run(frameLoop(numbered("PV_CeilingGlobe%d.png", 0, 36, 2), 0.08f));
 }

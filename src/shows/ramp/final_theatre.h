@@ -27,6 +27,7 @@ private:
     void addChasingLights();
     void addRays();
     void addLampRow(std::span<const Point> positions, std::size_t firstLit);
+    void addOverhead() override;
     void clickCamera() override;
     bool hushed() const override;
 

@@ -105,6 +105,7 @@ void Theatre::flashCamera() {
 }
 
 void Theatre::startFlashLights(const Node* walker) {
+    addOverhead();
     std::array<Sprite*, 2> lights{};
     for (Sprite*& light : lights) {
         light = createSprite(this, "New_Flash_light.png", {284, 301}, kFlashLightZ);

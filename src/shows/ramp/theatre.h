@@ -30,7 +30,8 @@ public:
 
     /// One camera flash in the audience.
     void flashCamera();
-    /// The press's two big flashes, which go off just in front of the walker for as long as the theatre stands.
+    /// Hangs up what goes over the figures, then starts the press's two big flashes, which go off just in front of the
+    /// walker for as long as the theatre stands.
     void startFlashLights(const Node* walker);
 
     /// Closes in on the doors in two stages and draws back.
@@ -62,6 +63,8 @@ protected:
 
     Sprite* doorwaySpotlight() const { return spotlight_; }
 
+    /// What hangs over the figures, and so is made once they stand.
+    virtual void addOverhead() {}
     /// Is called at the height of every camera flash.
     virtual void clickCamera() = 0;
     /// Whether the first of the two big flashes keeps silent.
