@@ -54,8 +54,9 @@ void Portrait::addHairBacks() {
 }
 
 void Portrait::showItem(Category category, int item) {
+    // The others are never hidden but by a blink, which must end as it began.
     const bool alwaysShown = rowOf(category).choice == Choice::Replace || category == Necklace;
-    layers_[category]->setVisible(alwaysShown || item != kNoItem);
+    if (!alwaysShown) layers_[category]->setVisible(item != kNoItem);
     layers_[category]->setImage(layerImage(girl_.word, category, item));
     if (Sprite* closed = closedEyes_[category]) closed->setImage(closedEyeImage(girl_.word, category, item));
     if (category != Hair) return;

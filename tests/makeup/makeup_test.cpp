@@ -197,11 +197,17 @@ TEST_F(Makeup, AHeadpieceTakesItsSparklesAlong) {
 
 TEST_F(Makeup, SheBlinksInHerLashesAndShadowAndFollowsTheFinger) {
     arrive(kLin, [] { look(Look::Makeup3) = look(Look::Makeup5) = 2; });
+    open(3);
     player.waitFor("Chinese_MUse_3_2_EB.png", 6s);
     EXPECT_TRUE(player.sees("Chinese_MUse_5_2_EB.png"));
     EXPECT_FALSE(player.sees("Chinese_MUse_3_2.png"));
     player.look("Chinese_Makeup-blink");
+    player.tap("Chinese_MThumb_3_3.png");  // New lashes keep her eyes closed until the blink is over.
+    EXPECT_TRUE(player.sees("Chinese_MUse_3_3_EB.png"));
+    EXPECT_FALSE(player.sees("Chinese_MUse_3_3.png"));
     player.waitUntilGone("*_EB.png", 0.25s);
+    EXPECT_TRUE(player.sees("Chinese_MUse_3_3.png"));
+    player.wait(0.5s);
 
     const Node& iris = player.find("Chinese_MUse_8_1.png");
     const Point rest = iris.position();
