@@ -35,7 +35,10 @@ public:
     }
 
     void press(const Touch& touch) override {
-        if (take(comb_, touch) || !take(dryer_, touch)) return;
+        if (!take(dryer_, touch)) {
+            take(comb_, touch);
+            return;
+        }
         air_->restart();
         SpaScene::loopToolSound("hair dryer.mp3");
     }
