@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
@@ -95,6 +96,23 @@ TEST_F(Settings, AFailedWriteIsLoggedAndTriedAgainByTheNextFlush) {
     std::filesystem::create_directory(folder.path());
     settings::flush();
     EXPECT_EQ(stored(), (settings::Values{{"count", 1}}));
+}
+
+// Screenshots of one name may be saved by several tests at once.
+TEST(Files, WritersOfOneFileOnOtherThreadsEachReplaceItWhole) {
+    const ScratchFolder folder;
+    const std::string path = folder / "shared.txt";
+    const std::string first(100000, 'a'), second(100000, 'b');
+    for (int round = 0; round < 20; ++round) {
+        bool wroteFirst = false, wroteSecond = false;
+        {
+            const std::jthread one([&] { wroteFirst = files::replace(path, first); });
+            const std::jthread two([&] { wroteSecond = files::replace(path, second); });
+        }
+        EXPECT_TRUE(wroteFirst && wroteSecond);
+        EXPECT_THAT(files::read(path).value_or(""), testing::AnyOf(first, second));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace

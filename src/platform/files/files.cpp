@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,9 +81,11 @@ std::string writableFolder() {
 }
 
 bool replace(const std::string& path, const std::string& content) {
-    const std::string draft = path + ".new";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A draft of its own, so that two writers of one file never share one.
+    std::string draft = path + ".new-XXXXXX";
+    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file >= 0) {
+        ::fchmod(file, 0644);
         const bool written = writeAll(file, content);
         if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     }
