@@ -48,8 +48,8 @@ void DrinkMakingView::ShowHint() {
 
 bool DrinkMakingView::onTouchesBegan(const Touch& touch) {
     if (pressHome(touch)) {
-        // The popup comes up a second later and takes the end of a pull that is on by then, which would pour on.
-        scheduleOnce("let go when the popup comes", 1, [this] {
+        // The popup takes the end of a pull that is on when it comes up, which would then pour on.
+        scheduleOnce("let go when the popup comes", kExitPopupDelay, [this] {
             if (machine_->held()) releaseSwitch();
         });
         return true;

@@ -22,7 +22,7 @@ bool HomeButton::press(const Touch& touch) {
     options_.sound();
     BouncingJelly(this);
     state.WhichSubLevel = Destination::LevelMap;
-    (options_.waitsByItself ? this : parent())->after(1, [this] {
+    (options_.waitsByItself ? this : parent())->after(kExitPopupDelay, [this] {
         setOpacity(kReadyOpacity);
         openExitPopup(parent(), 500, options_.popupTag);
     });

@@ -6,6 +6,9 @@
 
 namespace mq {
 
+/// From a press of the home button to its exit popup, in seconds.
+inline constexpr float kExitPopupDelay = 1;
+
 /// Adds an `ExitPopup` to the layer and freezes the scene, unless the scene is already on its way out.
 void openExitPopup(Node* layer, int zOrder = 500, int tag = kNoTag);
 
