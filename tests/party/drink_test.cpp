@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 #include "platform/render/progress_bar.h"
 #include "platform/render/render_target.h"
+#include "platform/render/screen.h"
 #include "support/game_test.h"
 #include "support/walkthroughs/party.h"
 
@@ -178,6 +179,35 @@ TEST_F(Drink, ASwitchHeldAsTheExitPopupComesUpIsLetGo) {
 
     fillGlass(player);
     EXPECT_TRUE(doneIsLit(player));
+}
+
+// A child takes the lever by its golden knob. Every golden pixel round the lever's foot must lie in the box that
+// takes the press, and a pull from the lowest of them must pour. With red juice, the knob is the only gold that near.
+TEST_F(Drink, TheLeverIsTakenWhereverItsKnobShows) {
+    reachMachine();
+    tapAndWait(player, "DMV_SubPabPanel1_1.png");
+    player.look("DrinkMakingView-lever");
+    const Node& lever = player.find("DMV_MachineSwitch.png");
+    const Point foot = lever.parent()->toWorld(lever.position());
+    const Pixels screen = screen::snapshot();
+    const float perPixel = kCanvas.width / static_cast<float>(screen.width);
+    std::vector<Point> golden;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            const Point at{(x + 0.5f) * perPixel, kCanvas.height - y - 0.5f};
+            if (distance(at, foot) > 75 || at.y < foot.y - 30) continue;
+            const std::uint8_t* pixel = &screen.rgba[4 * (static_cast<std::size_t>(y) * screen.width + x)];
+            if (pixel[0] > 220 && pixel[1] > 150 && pixel[1] < 235 && pixel[2] < 140) golden.push_back(at);
+        }
+    }
+    ASSERT_GT(golden.size(), 300u) << "the knob is not in sight";
+    for (const Point at : golden) {
+        EXPECT_TRUE(lever.boundingBox().contains(lever.parent()->toLocal(at))) << at.x << ", " << at.y;
+    }
+    const Point lowest = *std::ranges::min_element(golden, {}, &Point::y);
+    player.press(lowest);
+    player.moveTo(lowest + Point{20, -60});
+    EXPECT_THAT(game.loopingEffects(), ElementsAre("juice pour.mp3"));
 }
 
 TEST_F(Drink, DoneWaitsForAllThreeKindsOfDecoration) {
