@@ -1,0 +1,123 @@
+#include <array>
+#include <cstdlib>
+
+#include "platform/files/files.h"
+#include "platform/render/image_file.h"
+#include "platform/render/sprite.h"
+#include "support/game_test.h"
+#include "support/spa_moves.h"
+
+// A child works with what she sees of a tool: the foam, the tip, the spout. These tests hold each tool where the scene
+// has it work on a target, see that it did, and look at the tool's own picture there.
+namespace mq::test {
+namespace {
+
+using namespace spa;
+
+/// From a point of the hair to the finger whose soap lathers it.
+constexpr Point kShampooGrip{160, 15};
+/// From the drop of sun screen to the finger whose tube squeezes it out.
+constexpr Point kTubeGrip{190, 15};
+/// A tool that is taken bounces, and the remover turns upright.
+constexpr Seconds kSettling = 1s;
+
+class SpaToolArt : public GameTest {
+protected:
+    static Pixels picture(const std::string& name) {
+        const auto bytes = files::read(name);
+        if (!bytes) ADD_FAILURE() << name << " is not in the pack";
+        return image_file::decode(bytes.value_or("")).value_or(Pixels{});
+    }
+
+    static int alphaAt(const Pixels& pixels, Point pixel) {
+        const int x = static_cast<int>(pixel.x);
+        const int y = static_cast<int>(pixel.y);
+        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return 0;
+        return pixels.rgba.at(4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3);
+    }
+
+    /// Where a point of the layer falls in the picture of the sprite, from its top-left corner.
+    Point pixelOf(const Sprite& sprite, Point inLayer) const {
+        const Point local = sprite.toLocal(player.inLayer(inLayer));
+        return {local.x, sprite.size().height - local.y};
+    }
+
+    /// The share of the sprite's picture that is inked within `radius` of a point of the layer.
+    double inkAround(const Picture& tool, Point inLayer, float radius) const {
+        const auto& sprite = dynamic_cast<const Sprite&>(player.find(tool));
+        const Pixels pixels = picture(sprite.image());
+        const Point centre = pixelOf(sprite, inLayer);
+        int inked = 0;
+        int all = 0;
+        for (float dy = -radius; dy <= radius; ++dy) {
+            for (float dx = -radius; dx <= radius; ++dx) {
+                if (dx * dx + dy * dy > radius * radius) continue;
+                ++all;
+                inked += alphaAt(pixels, centre + Point{dx, dy}) > 128;
+            }
+        }
+        return static_cast<double>(inked) / all;
+    }
+};
+
+TEST_F(SpaToolArt, TheRemoversTipIsOnThePimpleThatItPops) {
+    game.start(SceneId::BodyBackPartView);
+    playBackTools(player, 0, 4);
+    takeFromPanel(player, "BBP_5Pimple_Removew.png");
+    const Point pimple = hinted(player, kRing).front();
+    player.wait(kSettling);
+    player.moveTo(player.inLayer(pimple + kRemoverGrip));
+    EXPECT_EQ(game.played("pimple pop.mp3"), 1);
+    EXPECT_GT(inkAround("BBP_5PimpleMove.png", pimple, 14), 0.5);
+}
+
+TEST_F(SpaToolArt, TheFoamOfTheFaceSpasSoapIsWhereItLathers) {
+    constexpr Point kCrown{540, 640};
+    game.start(SceneId::FaceSpaView, 1, [] { state.WhichLevelFaceSpa = 1; });
+    takeByHandle(player, "FSN_SoapTool.png");
+    player.wait(kSettling);
+    player.moveTo(player.inLayer(kCrown + kShampooGrip));
+    EXPECT_EQ(game.played("soap rub.mp3"), 1);
+    EXPECT_GT(inkAround("FSN_SoapTool.png", kCrown, 50), 0.75);
+}
+
+TEST_F(SpaToolArt, TheTubesSpoutIsWhereTheDropComesOut) {
+    game.start(SceneId::BodyBackPartView);
+    playBackTools(player, 0, 8);
+    takeFromPanel(player, "BBP_8sun-screen.png");
+    const Point drop = hinted(player, kArrow).front();
+    player.wait(kSettling);
+    // Short of the drop, which sends the tube home at once.
+    const Point above = drop + Point{0, 150};
+    player.moveTo(player.inLayer(above + kTubeGrip));
+    EXPECT_GT(inkAround("BBP_8SunCreamMove.png", above, 10), 0.5);
+    player.moveTo(player.inLayer(drop + kTubeGrip));
+    player.waitFor("BBP_SunScreenDrop.png", 1s);
+}
+
+// The towel is wrapped round her hips: no foam lies on it, whose colour the foot of her picture shows. The foot of each
+// bubble is looked at, a little above the lower edge of its ink.
+TEST_F(SpaToolArt, TheBackSpasFoamLiesOnHerBackAndNotOnTheTowel) {
+    game.start(SceneId::BodyBackPartView);
+    playBackTools(player, 0, 1);
+    const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
+    const Pixels pixels = picture(body.image());
+    const auto colourAt = [&](Point pixel) {
+        const std::size_t at =
+            4 * (static_cast<std::size_t>(pixel.y) * pixels.width + static_cast<std::size_t>(pixel.x));
+        return std::array{pixels.rgba.at(at), pixels.rgba.at(at + 1), pixels.rgba.at(at + 2)};
+    };
+    const auto towel = colourAt({pixels.width / 2.0f + 60, pixels.height - 2.0f});
+    const auto bubbles = player.inSight("BBP_Bubble*");
+    ASSERT_EQ(bubbles.size(), 69u);
+    for (const Node* bubble : bubbles) {
+        const auto colour =
+            colourAt(pixelOf(body, bubble->position() - Point{0, 0.35f * bubble->boundingBox().size.height}));
+        int difference = 0;
+        for (int i = 0; i < 3; ++i) difference += std::abs(colour[i] - towel[i]);
+        EXPECT_GT(difference, 60) << "a bubble lies on the towel at " << bubble->x() << ", " << bubble->y();
+    }
+}
+
+}  // namespace
+}  // namespace mq::test
