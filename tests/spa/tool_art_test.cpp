@@ -58,14 +58,20 @@ protected:
         }
         return static_cast<double>(inked) / all;
     }
+
+    /// Plays the back spa up to the tool with that index, takes it, and gives the first point that it hints at.
+    Point takeBackTool(int tool, const std::string& icon, const char* hint) {
+        game.start(SceneId::BodyBackPartView);
+        playBackTools(player, 0, tool);
+        takeFromPanel(player, icon);
+        const Point target = hinted(player, hint).front();
+        player.wait(kSettling);
+        return target;
+    }
 };
 
 TEST_F(SpaToolArt, TheRemoversTipIsOnThePimpleThatItPops) {
-    game.start(SceneId::BodyBackPartView);
-    playBackTools(player, 0, 4);
-    takeFromPanel(player, "BBP_5Pimple_Removew.png");
-    const Point pimple = hinted(player, kRing).front();
-    player.wait(kSettling);
+    const Point pimple = takeBackTool(4, "BBP_5Pimple_Removew.png", kRing);
     player.moveTo(player.inLayer(pimple + kRemoverGrip));
     EXPECT_EQ(game.played("pimple pop.mp3"), 1);
     EXPECT_GT(inkAround("BBP_5PimpleMove.png", pimple, 14), 0.5);
@@ -82,11 +88,7 @@ TEST_F(SpaToolArt, TheFoamOfTheFaceSpasSoapIsWhereItLathers) {
 }
 
 TEST_F(SpaToolArt, TheTubesSpoutIsWhereTheDropComesOut) {
-    game.start(SceneId::BodyBackPartView);
-    playBackTools(player, 0, 8);
-    takeFromPanel(player, "BBP_8sun-screen.png");
-    const Point drop = hinted(player, kArrow).front();
-    player.wait(kSettling);
+    const Point drop = takeBackTool(8, "BBP_8sun-screen.png", kArrow);
     // Short of the drop, which sends the tube home at once.
     const Point above = drop + Point{0, 150};
     player.moveTo(player.inLayer(above + kTubeGrip));
