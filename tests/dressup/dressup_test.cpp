@@ -1,3 +1,5 @@
+#include "platform/files/files.h"
+#include "platform/render/image_file.h"
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
 
@@ -130,6 +132,31 @@ TEST_F(DressUp, DressesPageFromTheFirstToTheSixth) {
     choose(kUpperShelfArrow);  // Within the touch lock.
     choose("Dress_Thumb_3_5.png");
     EXPECT_EQ(look(Look::Dress), 5);
+}
+
+/// How far right the picture's ink reaches on the canvas, counting what is more than faintly drawn.
+float inkRightEdge(const Node& shown, const std::string& image) {
+    const Pixels pixels = image_file::decode(files::read(image).value_or("")).value_or(Pixels{});
+    int right = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = right + 1; x < pixels.width; ++x) {
+            if (pixels.rgba[4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3] > 64) right = x;
+        }
+    }
+    return shown.toWorld({static_cast<float>(right + 1), 0}).x;
+}
+
+TEST_F(DressUp, EachDressHangsClearOfTheScreensRightEdge) {
+    constexpr float kClearance = 8;  // Ten pixels of the default window.
+    arrive(kTara);
+    open(kDress);
+    for (int dress = 1; dress <= 6; ++dress) {
+        const std::string image = getFormatedString("Dress_Thumb_3_%d.png", dress);
+        player.waitUntilStill(image);
+        EXPECT_LE(inkRightEdge(player.find(image), image), kCanvas.width - kClearance) << image;
+        player.look(getFormatedString("DressupView-dress-%d", dress));
+        player.tap(kLowerShelfArrow);
+    }
 }
 
 TEST_F(DressUp, WithASingleDressTheArrowShowsAnEmptyPlace) {

@@ -14,6 +14,11 @@ protected:
         player.wait(2.1s);
     }
     float scroll() { return player.find("LS_Background.png").parent()->x(); }
+    bool wholeOnScreen(const char* picture) {
+        const Node& node = player.find(picture);
+        const Rect box = node.toWorldTransform().hull(node.contentBox());
+        return box.left() >= 0 && box.right() <= kCanvas.width && box.bottom() >= 0 && box.top() <= kCanvas.height;
+    }
 };
 
 TEST_F(LevelMap, FromTheSelectionItPansInBeforeItTakesTouches) {
@@ -36,9 +41,11 @@ TEST_F(LevelMap, ADragMovesTheMapWithinItsEndsAndOpensNoLevel) {
     EXPECT_NEAR(scroll(), -130 - 200 / 0.8, 0.01);
     player.drag("LS_LevelNumber5.png", {-700, 50});
     EXPECT_EQ(scroll(), -894);
+    EXPECT_TRUE(wholeOnScreen("LS_LevelName8.png") && wholeOnScreen("LS_LevelNumber8.png"));
     player.look("LevelScreen-east");
     player.drag("LS_LevelNumber4.png", {700, 0});
     EXPECT_EQ(scroll(), -130);
+    EXPECT_TRUE(wholeOnScreen("LS_LevelName0.png") && wholeOnScreen("LS_LevelNumber0.png"));
     player.wait(3s);
     EXPECT_EQ(state.whichLevel, -1);
 }

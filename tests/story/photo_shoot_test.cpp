@@ -65,6 +65,26 @@ TEST_F(Mall, TheStudioOpensOnlyAfterTheStoryAndCutsTheGirlShort) {
     player.waitForScene(SceneId::PhotoShootView, 2.1s);
 }
 
+// Only the studio takes a tap, so its hint over the mall may veil the rest but draw nothing solid beside it.
+TEST_F(Mall, ItsHintDrawsNothingToTapBesideTheStudio) {
+    game.start(SceneId::ShoppingMallView);
+    player.hearOpening();
+    player.waitFor("SPM_Backgroundtransparent.png");
+    const Node& hint = player.find("SPM_Backgroundtransparent.png");
+    const Node& studio = player.find("SPM_Photoshoot.png");
+    const Rect live = studio.toWorldTransform().hull(studio.contentBox());
+    const Pixels pixels = image_file::decode(files::read("SPM_Backgroundtransparent.png").value()).value();
+    int solid = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const auto alpha = pixels.rgba[4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3];
+            const Point at = hint.toWorld({static_cast<float>(x) + 0.5f, static_cast<float>(pixels.height - y) - 0.5f});
+            if (alpha > 128 && !live.contains(at)) ++solid;
+        }
+    }
+    EXPECT_EQ(solid, 0);
+}
+
 TEST_F(Mall, ALevelWhosePhotosCannotBeSavedLeadsOutThroughTheMall) {
     game.dataFolder = "/dev/null/nowhere";
     game.start(SceneId::ShoppingMallView);
