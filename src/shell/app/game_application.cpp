@@ -60,6 +60,8 @@ bool GameApplication::launch(SceneId firstScene) {
 }
 
 void GameApplication::enterBackground() {
+    // Whatever happens to the finger meanwhile, the scene would wait for it ever after.
+    stage().liftFinger();
     stage().pause();
     audio::pauseAllEffects();
     audio::setEffectsVolume(0);
