@@ -23,14 +23,15 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     }
 
-    /// Runs the program in the scratch folder, which is also the user's data folder.
-    Outcome marquelle(const std::string& options) const {
-        return runCommand("cd '" + home.path() + "' && XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy " +
-                          "exec '" MARQUELLE_BUILD "/marquelle' " + options);
+    /// Runs the program in the scratch folder, which is also the user's data folder, with a sound card that plays to
+    /// nobody unless the environment names another.
+    Outcome marquelle(const std::string& options, const std::string& environment = "") const {
+        return runCommand("cd '" + home.path() + "' && XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy " + environment +
+                          " exec '" MARQUELLE_BUILD "/marquelle' " + options);
     }
-    Outcome withPack(const std::string& options) const {
+    Outcome withPack(const std::string& options, const std::string& environment = "") const {
         const bool named = options.find("--assets") != std::string::npos;
-        return marquelle(named ? options : "--assets '" MARQUELLE_PACK "' " + options);
+        return marquelle(named ? options : "--assets '" MARQUELLE_PACK "' " + options, environment);
     }
 
     ScratchFolder home;
@@ -60,6 +61,14 @@ TEST_F(Launcher, AFailureIsOneClearLineAndAnExitCode) {
         EXPECT_THAT(outcome.output, testing::AllOf(StartsWith("marquelle: "), HasSubstr(word)));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+TEST_F(Launcher, AWindowWithoutASoundCardSaysSoInOneLine) {
+    const VirtualDisplay display;
+    // Whether or not this machine has a card, ALSA finds no such device, and would say so at length.
+    const Outcome outcome = withPack("--seconds 1", "SDL_AUDIODRIVER=alsa AUDIODEV=nowhere");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, testing::MatchesRegex("marquelle: no sound card, so the game runs silent \\(.*\\)\n"));
 }
 
 TEST_F(Launcher, HelpAndTheListOfScenesNeedNeitherDisplayNorPack) {
