@@ -51,6 +51,7 @@ TEST_F(Launcher, AFailureIsOneClearLineAndAnExitCode) {
         {"--headless --seconds=-1", 2, "--seconds"},
         {"--scene Catwalk", 2, "unknown scene \"Catwalk\""},
         {"--headless --seconds 0 --assets nowhere", 1, "no asset pack at nowhere"},
+        {"--headless --seconds 0 --assets .", 1, "no asset pack at .: it holds none of the pack's files"},
         {"--headless --seconds 0 --screenshot nowhere/shot.png", 1, "nowhere/shot.png"},
         {"", 1, "no display"},
     };
@@ -69,6 +70,14 @@ TEST_F(Launcher, AWindowWithoutASoundCardSaysSoInOneLine) {
     const Outcome outcome = withPack("--seconds 1", "SDL_AUDIODRIVER=alsa AUDIODEV=nowhere");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.output, testing::MatchesRegex("marquelle: no sound card, so the game runs silent \\(.*\\)\n"));
+}
+
+TEST_F(Launcher, APackWithOnlySomeOfItsFilesStillRuns) {
+    std::filesystem::create_directory(home / "part");
+    std::filesystem::copy_file(MARQUELLE_PACK "/Splash.png", home / "part/Splash.png");
+    const Outcome outcome = marquelle("--headless --seconds 2 --assets part");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, HasSubstr("marquelle: missing asset MS_Bg.png\n"));
 }
 
 TEST_F(Launcher, HelpAndTheListOfScenesNeedNeitherDisplayNorPack) {
