@@ -42,6 +42,7 @@ TEST_F(Launcher, AFailureIsOneClearLineAndAnExitCode) {
         const char* options;
         int exitCode;
         const char* word;
+        const char* environment = "";
     } cases[] = {
         {"--colour", 2, "--colour"},
         {"--girl 6", 2, "--girl"},
@@ -54,10 +55,12 @@ TEST_F(Launcher, AFailureIsOneClearLineAndAnExitCode) {
         {"--headless --seconds 0 --assets .", 1, "no asset pack at .: it holds none of the pack's files"},
         {"--headless --seconds 0 --screenshot nowhere/shot.png", 1, "nowhere/shot.png"},
         {"", 1, "no display"},
+        // Which SDL would take as leave to run in a window that nobody sees.
+        {"--seconds 1", 1, "no display", "SDL_VIDEODRIVER="},
     };
-    for (const auto& [options, exitCode, word] : cases) {
-        SCOPED_TRACE(options);
-        const Outcome outcome = withPack(options);
+    for (const auto& [options, exitCode, word, environment] : cases) {
+        SCOPED_TRACE(std::string(environment) + " " + options);
+        const Outcome outcome = withPack(options, environment);
         EXPECT_EQ(outcome.exitCode, exitCode);
         EXPECT_THAT(outcome.output, testing::AllOf(StartsWith("marquelle: "), HasSubstr(word)));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
