@@ -108,12 +108,14 @@ void Label::setText(std::string text) {
     if (text == text_ && whole_.empty()) return;
     text_ = std::move(text);
     whole_.clear();
+    wholeFontSize_ = 0;
     layout_.reset();
 }
 
 void Label::setTypedText(std::string whole, std::size_t shownBytes) {
     std::string shown = whole.substr(0, shownBytes);
     if (shown == text_ && whole == whole_) return;
+    if (whole != whole_) wholeFontSize_ = 0;
     text_ = std::move(shown);
     whole_ = std::move(whole);
     layout_.reset();
@@ -122,6 +124,7 @@ void Label::setTypedText(std::string whole, std::size_t shownBytes) {
 void Label::setStyle(TextStyle style) {
     style_ = std::move(style);
     font_ = Font::find(style_.font, style_.bold);
+    wholeFontSize_ = 0;
     layout_.reset();
 }
 
@@ -143,12 +146,15 @@ Label::Layout& Label::layout() const {
     layout_ = std::make_unique<Layout>();
     if (!font_ || !(style_.size > 0)) return *layout_;
     const std::u32string text = decodeUtf8(whole_.empty() ? text_ : whole_);
-    layout_->flow(text, *font_, style_.size, style_.box.width);
+    layout_->flow(text, *font_, wholeFontSize_ > 0 ? wholeFontSize_ : style_.size, style_.box.width);
     const bool shrinks = style_.overflow == Overflow::Shrink && style_.box.height > 0;
     while (shrinks && layout_->extent.height > style_.box.height && layout_->fontSize >= 2) {
         layout_->flow(text, *font_, layout_->fontSize - 1, style_.box.width);
     }
-    if (!whole_.empty()) layout_->keepTyped(decodeUtf8(text_), text, *font_);
+    if (!whole_.empty()) {
+        wholeFontSize_ = layout_->fontSize;
+        layout_->keepTyped(decodeUtf8(text_), text, *font_);
+    }
     return *layout_;
 }
 

@@ -78,6 +78,8 @@ private:
 
     std::string text_;
     std::string whole_;  ///< Of a typed text; empty otherwise.
+    /// The font size of the whole typed text once it is known, so that no character has to fit the whole again.
+    mutable float wholeFontSize_ = 0;
     TextStyle style_;
     Font* font_ = nullptr;  ///< Null if it is missing.
     mutable std::unique_ptr<Layout> layout_;
