@@ -111,7 +111,7 @@ TEST_F(BackSpa, AToolThatIsPutDownFallsSilentAndGoesBackToItsShelf) {
     EXPECT_FALSE(player.sees(kArrow));
 }
 
-TEST_F(BackSpa, AToolHeldAsTheGameGoesToTheBackgroundIsPutDownThere) {
+TEST_F(BackSpa, AToolHeldAsTheGameGoesToTheBackgroundIsPutDownAndFallsSilent) {
     playUpTo(1);
     takeFromPanel(player, "BBP_2Shower.png");
     player.moveTo(player.inLayer({600, 450}));
