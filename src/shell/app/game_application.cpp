@@ -60,7 +60,7 @@ bool GameApplication::launch(SceneId firstScene) {
 }
 
 void GameApplication::enterBackground() {
-    // Whatever happens to the finger meanwhile, the scene would wait for it ever after.
+    // The end of a touch that is down may never reach the game from the background, and a scene would wait for it.
     stage().liftFinger();
     stage().pause();
     audio::pauseAllEffects();
