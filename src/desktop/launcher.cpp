@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -21,6 +23,10 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
+/// Files that every pack has: the first pictures of the game, its home button and the font of its stories. A folder
+/// with none of them is no pack at all, though one with only some of them may be a pack that is being made.
+constexpr std::array kFilesOfEveryPack{"Splash.png", "MS_Bg.png", "Setting_Level.png", "ARLRDBD.TTF"};
+
 /// Takes over a path that SDL has allocated.
 std::string takeFolder(char* path, const std::string& what) {
     if (!path) throw std::runtime_error("cannot find " + what + ": " + SDL_GetError());
@@ -34,6 +40,12 @@ void settleFolders(game::Options& game) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(game.assetFolder, ignored))
         throw std::runtime_error("no asset pack at " + game.assetFolder);
+    const std::filesystem::path pack = game.assetFolder;
+    if (std::ranges::none_of(kFilesOfEveryPack,
+                             [&](const char* file) { return std::filesystem::exists(pack / file, ignored); })) {
+        throw std::runtime_error("no asset pack at " + game.assetFolder +
+                                 ": it holds none of the pack's files, such as " + kFilesOfEveryPack.front());
+    }
     if (game.dataFolder.empty())
         game.dataFolder = takeFolder(SDL_GetPrefPath("", "marquelle"), "a data folder (give one with --data)");
 }

@@ -30,8 +30,11 @@ void askForSurface(const SurfaceAttributes& surface) {
 }  // namespace
 
 Window::Video::Video() {
-    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this, unless it
+    // is empty, which SDL would take as leave to try them all.
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            named && *named ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display (--headless needs none)");
 }

@@ -23,14 +23,15 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     }
 
-    /// Runs the program in the scratch folder, which is also the user's data folder.
-    Outcome marquelle(const std::string& options) const {
-        return runCommand("cd '" + home.path() + "' && XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy " +
-                          "exec '" MARQUELLE_BUILD "/marquelle' " + options);
+    /// Runs the program in the scratch folder, which is also the user's data folder, with a sound card that plays to
+    /// nobody unless the environment names another.
+    Outcome marquelle(const std::string& options, const std::string& environment = "") const {
+        return runCommand("cd '" + home.path() + "' && XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy " + environment +
+                          " exec '" MARQUELLE_BUILD "/marquelle' " + options);
     }
-    Outcome withPack(const std::string& options) const {
+    Outcome withPack(const std::string& options, const std::string& environment = "") const {
         const bool named = options.find("--assets") != std::string::npos;
-        return marquelle(named ? options : "--assets '" MARQUELLE_PACK "' " + options);
+        return marquelle(named ? options : "--assets '" MARQUELLE_PACK "' " + options, environment);
     }
 
     ScratchFolder home;
@@ -41,6 +42,7 @@ TEST_F(Launcher, AFailureIsOneClearLineAndAnExitCode) {
         const char* options;
         int exitCode;
         const char* word;
+        const char* environment = "";
     } cases[] = {
         {"--colour", 2, "--colour"},
         {"--girl 6", 2, "--girl"},
@@ -50,16 +52,35 @@ TEST_F(Launcher, AFailureIsOneClearLineAndAnExitCode) {
         {"--headless --seconds=-1", 2, "--seconds"},
         {"--scene Catwalk", 2, "unknown scene \"Catwalk\""},
         {"--headless --seconds 0 --assets nowhere", 1, "no asset pack at nowhere"},
+        {"--headless --seconds 0 --assets .", 1, "no asset pack at .: it holds none of the pack's files"},
         {"--headless --seconds 0 --screenshot nowhere/shot.png", 1, "nowhere/shot.png"},
         {"", 1, "no display"},
+        // Which SDL would take as leave to run in a window that nobody sees.
+        {"--seconds 1", 1, "no display", "SDL_VIDEODRIVER="},
     };
-    for (const auto& [options, exitCode, word] : cases) {
-        SCOPED_TRACE(options);
-        const Outcome outcome = withPack(options);
+    for (const auto& [options, exitCode, word, environment] : cases) {
+        SCOPED_TRACE(std::string(environment) + " " + options);
+        const Outcome outcome = withPack(options, environment);
         EXPECT_EQ(outcome.exitCode, exitCode);
         EXPECT_THAT(outcome.output, testing::AllOf(StartsWith("marquelle: "), HasSubstr(word)));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+TEST_F(Launcher, AWindowWithoutASoundCardSaysSoInOneLine) {
+    const VirtualDisplay display;
+    // Whether or not this machine has a card, ALSA finds no such device, and would say so at length.
+    const Outcome outcome = withPack("--seconds 1", "SDL_AUDIODRIVER=alsa AUDIODEV=nowhere");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, testing::MatchesRegex("marquelle: no sound card, so the game runs silent \\(.*\\)\n"));
+}
+
+TEST_F(Launcher, APackWithOnlySomeOfItsFilesStillRuns) {
+    std::filesystem::create_directory(home / "part");
+    std::filesystem::copy_file(MARQUELLE_PACK "/Splash.png", home / "part/Splash.png");
+    const Outcome outcome = marquelle("--headless --seconds 2 --assets part");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, HasSubstr("marquelle: missing asset MS_Bg.png\n"));
 }
 
 TEST_F(Launcher, HelpAndTheListOfScenesNeedNeitherDisplayNorPack) {

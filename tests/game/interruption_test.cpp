@@ -43,9 +43,11 @@ TEST_P(Interrupted, HomeFreezesTheSceneUntilNoAndLeavesOnYes) {
 TEST_P(Interrupted, ItCanBePlayedToItsEndThroughTripsToTheBackground) {
     open();
     int steps = 0;
+    // A trip with a finger down ends its touch, which a child would then begin again; a walkthrough does not.
     player.step = [&] {
         stage().step();
-        if (++steps % 500 != 0) return;
+        if (++steps < 500 || player.fingerDown()) return;
+        steps = 0;
         game::enterBackground();
         const auto frozen = pose();
         for (int i = 0; i < 30; ++i) stage().step();

@@ -210,6 +210,25 @@ TEST_F(Drink, TheLeverIsTakenWhereverItsKnobShows) {
     EXPECT_THAT(game.loopingEffects(), ElementsAre("juice pour.mp3"));
 }
 
+TEST_F(Drink, APullThatTheBackgroundInterruptsStopsThereAndTheLaterReleaseChangesNothing) {
+    reachMachine();
+    pullSwitch(player);
+    player.wait(1s);
+    player.goAway(2s);
+    const float poured = level();
+    EXPECT_GT(poured, 0);
+    player.wait(2s);
+    EXPECT_EQ(level(), poured);
+    EXPECT_EQ(player.find("DMV_MachineSwitch.png").rotation(), 0);
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+
+    player.release();
+    player.wait(1s);
+    EXPECT_EQ(level(), poured);
+    fillGlass(player);
+    EXPECT_TRUE(doneIsLit(player));
+}
+
 TEST_F(Drink, DoneWaitsForAllThreeKindsOfDecoration) {
     reachDecoration();
     for (int i = 0; i < 6; ++i) tapAndWait(player, kDown);

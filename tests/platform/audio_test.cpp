@@ -98,6 +98,7 @@ protected:
 TEST_F(Audio, WithoutASoundCardLengthsAreTrueAndGameTimeEndsEffects) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_FALSE(audio::openDevice());
+    EXPECT_THAT(log, ElementsAre(testing::StartsWith("no sound card, so the game runs silent (")));
     EXPECT_FLOAT_EQ(audio::clipLength("tone.mp3"), 1);
     EXPECT_FLOAT_EQ(audio::clipLength("no extension"), 0.5);
 

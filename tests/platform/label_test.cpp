@@ -68,6 +68,32 @@ TEST_F(Text, ShrinksOnlyWhileItIsTooLongForItsBox) {
     EXPECT_NEAR(shoot().boxOf(kLit, kRegion).size.height, 27.5, 1.5);
 }
 
+TEST_F(Text, ATypedTextHasTheFontSizeAndLineBreaksOfItsWholeFromItsFirstCharacter) {
+    style.overflow = Overflow::Shrink;
+    const std::string column = "H\nH\nH\nH\nH\nH";
+    const Size whole = addLabel(column)->textSize();
+    Label* typed = addLabel(" ");
+    typed->setTypedText(column, 1);
+    EXPECT_EQ(typed->text(), "H");
+    EXPECT_FLOAT_EQ(typed->textSize().width, whole.width);
+    EXPECT_FLOAT_EQ(typed->textSize().height * 6, whole.height);
+
+    // The second word does not fit beside the first, though its beginning would.
+    style.box = {};
+    const float word = addLabel("HHHH")->textSize().width;
+    const Size line = addLabel("HHHH HH")->textSize();
+    style.box = {(line.width + addLabel("HHHH HHHH")->textSize().width) / 2, 0};
+    style.overflow = Overflow::Grow;
+    typed = addLabel(" ");
+    for (const std::size_t bytes : {6, 7}) {
+        typed->setTypedText("HHHH HHHH", bytes);
+        EXPECT_FLOAT_EQ(typed->textSize().width, word) << bytes;
+        EXPECT_FLOAT_EQ(typed->textSize().height, 2 * line.height) << bytes;
+    }
+    typed->setText("HHHH HH");
+    EXPECT_EQ(typed->textSize(), line);
+}
+
 TEST_F(Text, TheOutlineSurroundsItAndTheShadowAndGlowLieBehind) {
     style.outline = {{255, 0, 0}, 3};
     style.shadow = {{0, 0, 255}, {6, -6}};

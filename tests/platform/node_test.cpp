@@ -173,6 +173,36 @@ TEST_F(Input, AListenerThatATouchRemovesHearsNoMore) {
     EXPECT_EQ(stroke(), "ava-a^");
 }
 
+TEST_F(Input, ALiftedFingerEndsOnceWhereItWasForItsHoldersAlone) {
+    struct Holder : Listener {
+        using Listener::Listener;
+        void onTouchesEnded(const Touch& touch) override {
+            Listener::onTouchesEnded(touch);
+            endedAt = touch.world;
+        }
+        Point endedAt;
+    };
+    auto* holder = scene->addAt<Holder>(1, 'a', said);
+    holder->setSwallowsTouches(true);
+    scene->add<Listener>('b', said);
+    stage().liftFinger();
+    stage().touchBegan({10, 10});
+    stage().touchMoved({30, 40});
+    stage().liftFinger();
+    stage().liftFinger();
+    stage().touchMoved({50, 50});
+    stage().touchEnded({60, 60});
+    EXPECT_EQ(said, "ava-a^");
+    EXPECT_THAT(holder->endedAt, IsAt(30, 40));
+
+    // A clock that was stopped first holds the touch back no longer.
+    said.clear();
+    stage().touchBegan({});
+    stage().pause();
+    stage().liftFinger();
+    EXPECT_EQ(said, "ava^");
+}
+
 TEST_F(Input, AFadingSceneRunsButHearsNothing) {
     auto next = std::make_unique<Listener>('a', said);
     next->after(0.5f, say('!'));

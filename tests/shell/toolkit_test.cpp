@@ -50,6 +50,17 @@ TEST_F(Toolkit, TypingIsTimedByBytesButShowsWholeCharacters) {
     EXPECT_THAT(shown, ElementsAre("old", "a", "a", "a", "a…", "a…b"));
 }
 
+TEST_F(Toolkit, ATypedSubtitleNeverChangesItsFontSize) {
+    const TextStyle style{.font = kStoryFont, .size = 35, .box = {340, 100}, .overflow = Overflow::Shrink};
+    auto* label = layer()->add<Label>(" ", style);
+    typeText(label, "I\nam\nbored\nat\nhome.", 1);
+    player.waitUntil("the first word", [&] { return label->text() == "I"; });
+    const float line = label->textSize().height;
+    player.wait(1s);
+    EXPECT_EQ(label->text(), "I\nam\nbored\nat\nhome.");
+    EXPECT_FLOAT_EQ(label->textSize().height, 5 * line);
+}
+
 TEST_F(Toolkit, TheStarShowsItsTickAfterTwoSecondsAndFliesOnce) {
     Sprite* tick = createSprite(layer(), "Setting_Done.png", kCentre);
     tick->setVisible(false);

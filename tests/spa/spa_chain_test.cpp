@@ -111,6 +111,21 @@ TEST_F(BackSpa, AToolThatIsPutDownFallsSilentAndGoesBackToItsShelf) {
     EXPECT_FALSE(player.sees(kArrow));
 }
 
+TEST_F(BackSpa, AToolHeldAsTheGameGoesToTheBackgroundIsPutDownAndFallsSilent) {
+    playUpTo(1);
+    takeFromPanel(player, "BBP_2Shower.png");
+    player.moveTo(player.inLayer({600, 450}));
+    player.goAway(1s);
+    player.wait(0.4s);
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+    EXPECT_TRUE(player.sees("BBP_2Shower.png"));
+    EXPECT_FALSE(player.sees("BBP_2ShowerMove.png"));
+
+    player.release();
+    playBackTools(player, 1, 2);
+    EXPECT_FALSE(player.sees("BBP_Bubble*"));
+}
+
 TEST_F(BackSpa, AStoneReleasedDuringItsBounceReturnsToItsOwnSize) {
     playUpTo(7);
     player.drag({kStone, 0}, {330, -200});

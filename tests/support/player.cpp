@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/game.h"
 #include "platform/particles/particles.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/skeleton.h"
@@ -138,6 +139,7 @@ void Player::waitForScene(SceneId scene, Seconds patience) {
 void Player::press(Point point) {
     if (!Rect{{}, kCanvas}.contains(point)) fail("cannot touch outside the screen");
     finger_ = point;
+    fingerDown_ = true;
     stage().touchBegan(point);
     stepOnce();
 }
@@ -152,6 +154,7 @@ void Player::moveTo(Point point, Seconds time) {
 }
 
 void Player::release() {
+    fingerDown_ = false;
     stage().touchEnded(finger_);
     stepOnce();
 }
@@ -183,6 +186,12 @@ void Player::rub(const std::vector<Point>& path, const std::string& what, const 
 void Player::pressBack() {
     stage().keyReleased(Key::Back);
     stepOnce();
+}
+
+void Player::goAway(Seconds time) {
+    game::enterBackground();
+    wait(time);
+    game::enterForeground();
 }
 
 // The ways that all levels share ------------------------------------------------------------------------------------

@@ -64,6 +64,9 @@ public:
     void rub(const std::vector<Point>& path, const std::string& what, const std::function<bool()>& done,
              Seconds patience = 120s);
     void pressBack();
+    bool fingerDown() const { return fingerDown_; }
+    /// Sends the game to the background for so long, whether a finger is down or not, and brings it back.
+    void goAway(Seconds time);
 
     // The ways that all levels share.
     /// On the map: puts off the rate-us popup, drags the level into sight, taps it and waits for its first scene.
@@ -87,6 +90,7 @@ private:
     void waitUntilPanelHasLeft();
 
     Point finger_;
+    bool fingerDown_ = false;
 };
 
 }  // namespace mq::test

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/log.h"
 
 namespace mq::audio {
 namespace {
@@ -17,12 +20,32 @@ constexpr int kAllChannels = -1;
 
 int mixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
+void ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {}
+
+/// Keeps the sound library's own complaints off standard error while a card is looked for: without one, ALSA would
+/// print a screenful of them before SDL gives up. What went wrong still comes back from SDL.
+class QuietAlsa {
+public:
+    QuietAlsa() { snd_lib_error_set_handler(ignore); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+};
+
+/// Why there is no sound, if there is none.
+std::optional<std::string> openMixer() {
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) return std::nullopt;
+    std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return error;
+}
+
 }  // namespace
 
 std::unique_ptr<Device> Device::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const auto error = openMixer()) {
+        logging::warn("no sound card, so the game runs silent (" + *error + ")");
         return nullptr;
     }
     return std::unique_ptr<Device>(new Device);

@@ -37,6 +37,10 @@ void Dispatcher::touchEnded(Point world) {
     claims_.clear();
 }
 
+void Dispatcher::lift() {
+    if (!claims_.empty()) touchEnded(last_);
+}
+
 void Dispatcher::deliver(Point world, void (Layer::*handler)(const Touch&)) {
     const Touch touch{world, last_};
     last_ = world;

@@ -13,6 +13,8 @@ public:
     void touchMoved(Point world);
     void touchEnded(Point world);
     void keyReleased(Node& scene, Key key);
+    /// Ends the touch where the finger last was, for those who hold it, as if it had been lifted there.
+    void lift();
     /// Drops the finger without telling anyone.
     void forget() { claims_.clear(); }
 

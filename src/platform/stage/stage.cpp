@@ -89,6 +89,12 @@ void Stage::touchEnded(Point canvas) {
     input_.forget();
 }
 
+void Stage::liftFinger() {
+    // Also while the clock is stopped: a touch that was held through that still has to end.
+    if (running_ && !changingScene()) input_.lift();
+    input_.forget();
+}
+
 void Stage::keyReleased(Key key) {
     if (takesInput()) input_.keyReleased(*running_, key);
 }

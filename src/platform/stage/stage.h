@@ -36,6 +36,9 @@ public:
     void touchMoved(Point canvas);
     void touchEnded(Point canvas);
     void keyReleased(Key key);
+    /// Lets go of a finger that is down, as if it were lifted where it was last: the listeners that hold the touch hear
+    /// its end, once, and nothing more of it reaches them. For a game that leaves the screen.
+    void liftFinger();
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }

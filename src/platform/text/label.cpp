@@ -57,8 +57,27 @@ struct Label::Layout {
     void flow(std::u32string_view text, Font& font, float size, float boxWidth) {
         fontSize = size;
         lines = breakLines(text, font, boxWidth > 0 ? boxWidth / size : INFINITY);
-        extent = {0, static_cast<float>(lines.size()) * font.lineHeight() * size};
-        for (const Line& line : lines) extent.width = std::max(extent.width, line.width * size);
+        measure(font);
+    }
+
+    /// Keeps the part of the flowed text that has been typed, with the line breaks of the whole.
+    void keepTyped(std::u32string_view shown, std::u32string_view whole, Font& font) {
+        std::u32string broken;
+        std::size_t from = 0;
+        for (const Line& line : lines) {
+            const bool wrapped = line.start > 0 && whole[line.start - 1] != U'\n';
+            if (!wrapped || line.start >= shown.size()) continue;
+            broken.append(shown.substr(from, line.start - from)).push_back(U'\n');
+            from = line.start;
+        }
+        broken.append(shown.substr(std::min(from, shown.size())));
+        lines = breakLines(broken, font, INFINITY);
+        measure(font);
+    }
+
+    void measure(Font& font) {
+        extent = {0, static_cast<float>(lines.size()) * font.lineHeight() * fontSize};
+        for (const Line& line : lines) extent.width = std::max(extent.width, line.width * fontSize);
     }
 
     void addCoat(const Coat& coat, Font& font, const TextStyle& style, Size box) {
@@ -86,14 +105,26 @@ Label::Label(std::string text, TextStyle style, Point position) : text_(std::mov
 Label::~Label() = default;
 
 void Label::setText(std::string text) {
-    if (text == text_) return;
+    if (text == text_ && whole_.empty()) return;
     text_ = std::move(text);
+    whole_.clear();
+    wholeFontSize_ = 0;
+    layout_.reset();
+}
+
+void Label::setTypedText(std::string whole, std::size_t shownBytes) {
+    std::string shown = whole.substr(0, shownBytes);
+    if (shown == text_ && whole == whole_) return;
+    if (whole != whole_) wholeFontSize_ = 0;
+    text_ = std::move(shown);
+    whole_ = std::move(whole);
     layout_.reset();
 }
 
 void Label::setStyle(TextStyle style) {
     style_ = std::move(style);
     font_ = Font::find(style_.font, style_.bold);
+    wholeFontSize_ = 0;
     layout_.reset();
 }
 
@@ -114,11 +145,15 @@ Label::Layout& Label::layout() const {
     if (layout_) return *layout_;
     layout_ = std::make_unique<Layout>();
     if (!font_ || !(style_.size > 0)) return *layout_;
-    const std::u32string text = decodeUtf8(text_);
-    layout_->flow(text, *font_, style_.size, style_.box.width);
+    const std::u32string text = decodeUtf8(whole_.empty() ? text_ : whole_);
+    layout_->flow(text, *font_, wholeFontSize_ > 0 ? wholeFontSize_ : style_.size, style_.box.width);
     const bool shrinks = style_.overflow == Overflow::Shrink && style_.box.height > 0;
     while (shrinks && layout_->extent.height > style_.box.height && layout_->fontSize >= 2) {
         layout_->flow(text, *font_, layout_->fontSize - 1, style_.box.width);
+    }
+    if (!whole_.empty()) {
+        wholeFontSize_ = layout_->fontSize;
+        layout_->keepTyped(decodeUtf8(text_), text, *font_);
     }
     return *layout_;
 }

@@ -53,8 +53,12 @@ public:
     Label(std::string text, TextStyle style, Point position = {});
     ~Label() override;
 
+    /// What shows: all of the text, or the part of it that has been typed.
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// Shows the first bytes of the text where they stand in the whole of it: in the font size that fits all of it, and
+    /// broken where its lines break. A character shows once all of its bytes do.
+    void setTypedText(std::string whole, std::size_t shownBytes);
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
 
@@ -73,6 +77,9 @@ private:
     bool boxGivesSize() const;
 
     std::string text_;
+    std::string whole_;  ///< Of a typed text; empty otherwise.
+    /// The font size of the whole typed text once it is known, so that no character has to fit the whole again.
+    mutable float wholeFontSize_ = 0;
     TextStyle style_;
     Font* font_ = nullptr;  ///< Null if it is missing.
     mutable std::unique_ptr<Layout> layout_;

@@ -58,9 +58,10 @@ std::vector<Line> breakLines(std::u32string_view text, Font& font, float width) 
         std::u32string_view rest = text.substr(start, end - start);
         do {
             std::u32string_view line = rest.substr(0, firstLineLength(rest, font, width));
+            const auto lineStart = static_cast<std::size_t>(rest.data() - text.data());
             rest.remove_prefix(line.size());
             while (line.ends_with(U' ')) line.remove_suffix(1);
-            lines.push_back({std::u32string(line), widthOf(line, font)});
+            lines.push_back({std::u32string(line), widthOf(line, font), lineStart});
         } while (!rest.empty());
         start = end + 1;
     }

@@ -12,6 +12,8 @@ struct Line {
     std::u32string text;
     /// As a share of the font size.
     float width = 0;
+    /// Where in the text it begins.
+    std::size_t start = 0;
 };
 
 /// What is not valid becomes a question mark.

@@ -60,6 +60,8 @@ bool GameApplication::launch(SceneId firstScene) {
 }
 
 void GameApplication::enterBackground() {
+    // The end of a touch that is down may never reach the game from the background, and a scene would wait for it.
+    stage().liftFinger();
     stage().pause();
     audio::pauseAllEffects();
     audio::setEffectsVolume(0);

@@ -34,7 +34,7 @@ void typeText(Label* label, const std::string& text, float seconds, float startD
     for (std::size_t length = 1; length <= text.size(); ++length) {
         steps.push_back(wait(length == 1 ? startDelay : seconds / static_cast<float>(text.size())));
         const bool insideCharacter = length < text.size() && (text[length] & 0xC0) == 0x80;
-        if (!insideCharacter) steps.push_back(call([=] { label->setText(whole->substr(0, length)); }));
+        if (!insideCharacter) steps.push_back(call([=] { label->setTypedText(*whole, length); }));
     }
     label->run(sequence(std::move(steps)));
 }
