@@ -2,6 +2,7 @@
 #include "platform/render/progress_bar.h"
 #include "platform/render/render_target.h"
 #include "platform/render/screen.h"
+#include "shell/bridge/callbacks.h"
 #include "support/game_test.h"
 #include "support/walkthroughs/party.h"
 
@@ -44,6 +45,26 @@ protected:
 
     const Sprite& sprite(const Picture& picture) { return dynamic_cast<const Sprite&>(player.find(picture)); }
     float level() { return dynamic_cast<const ProgressBar&>(player.find("DMV_GlassJuice*")).percent(); }
+
+    /// Pulls the switch, lets `interruption` take the game from under the finger, and sees that the pull ended there.
+    void pullInterruptedBy(const std::function<void()>& interruption) {
+        pullSwitch(player);
+        player.wait(1s);
+        interruption();
+        const float poured = level();
+        EXPECT_GT(poured, 0);
+        player.wait(2s);
+        EXPECT_EQ(level(), poured);
+        EXPECT_EQ(player.find("DMV_MachineSwitch.png").rotation(), 0);
+        EXPECT_THAT(game.loopingEffects(), IsEmpty());
+
+        player.release();
+        player.wait(1s);
+        EXPECT_EQ(level(), poured);
+        fillGlass(player);
+        EXPECT_TRUE(doneIsLit(player));
+    }
+
     /// The items that the right-hand panel shows, as "stock_number".
     std::vector<std::string> page() {
         std::vector<std::string> items;
@@ -212,21 +233,17 @@ TEST_F(Drink, TheLeverIsTakenWhereverItsKnobShows) {
 
 TEST_F(Drink, APullThatTheBackgroundInterruptsStopsThereAndTheLaterReleaseChangesNothing) {
     reachMachine();
-    pullSwitch(player);
-    player.wait(1s);
-    player.goAway(2s);
-    const float poured = level();
-    EXPECT_GT(poured, 0);
-    player.wait(2s);
-    EXPECT_EQ(level(), poured);
-    EXPECT_EQ(player.find("DMV_MachineSwitch.png").rotation(), 0);
-    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+    pullInterruptedBy([&] { player.goAway(2s); });
+}
 
-    player.release();
-    player.wait(1s);
-    EXPECT_EQ(level(), poured);
-    fillGlass(player);
-    EXPECT_TRUE(doneIsLit(player));
+// An advert pauses the view and covers it, so the finger is lifted from the advert, not from the game.
+TEST_F(Drink, APullThatAnAdvertInterruptsStopsThereAndTheLaterReleaseChangesNothing) {
+    reachMachine();
+    pullInterruptedBy([&] {
+        callbacks::PauseView();
+        player.wait(2s);
+        callbacks::ResumeView();
+    });
 }
 
 TEST_F(Drink, DoneWaitsForAllThreeKindsOfDecoration) {

@@ -76,7 +76,11 @@ void isAdColonyAdAvailable() { reportVideoAd("AdColony ad Available", true); }
 
 void AdColonyVideoShown() { reportVideoAd("AdColony Video Compelte", false); }
 
-void PauseView() { stage().pause(); }
+void PauseView() {
+    // What pauses the view covers it, so a finger that is down is lifted from that, never from the game.
+    stage().post([] { stage().liftFinger(); });
+    stage().pause();
+}
 
 void ResumeView() { stage().resume(); }
 
