@@ -30,10 +30,13 @@ protected:
 
     void tapIcon(int category) {
         const std::string icon = getFormatedString("Makeup_MainThumb_%d.png", category);
-        while (!player.sees(icon)) {
-            player.tap("Makeup_PanelButton.png");
-            player.wait(1.1s);
-        }
+        player.repeatUntil(
+            icon, [&] { return player.sees(icon); },
+            [&] {
+                player.tap("Makeup_PanelButton.png");
+                player.wait(1.1s);
+            },
+            10s);
         player.tap(icon);
     }
 

@@ -56,7 +56,12 @@ TEST_F(Reading, NextWaitsForBothClipsAndLeadsOnOnce) {
     player.hearOpening();
     player.waitForSound("When I was a little girl I a.mp3");
     const double spokenAt = game.now() + audio::clipLength("When I was a little girl I a.mp3");
-    while (game.played("object exit.mp3") == 0 && game.now() < spokenAt + 1) player.tapAt(player.inLayer({718, 270}));
+    player.repeatUntil(
+        "object exit.mp3", [&] { return game.played("object exit.mp3") > 0; },
+        [&] {
+            player.tapAt(player.inLayer({718, 270}));
+        },
+        Seconds(spokenAt + 1 - game.now()));
     EXPECT_THAT(game.timesPlayed("object exit.mp3"), ElementsAre(testing::DoubleNear(spokenAt + 0.1, 0.1)));
     player.waitFor("Wow!*give it a try.", 0.25s);
 

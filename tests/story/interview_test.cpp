@@ -34,7 +34,12 @@ using PhoneCall = GameTest;
 TEST_F(PhoneCall, TappingNextAllTheTimeSkipsNoLineAndCutsNoneShort) {
     game.start(SceneId::CallingView);
     const double start = game.now();
-    while (game.scene() == SceneId::CallingView && game.now() < start + 120) player.tapAt(player.inLayer({724, 270}));
+    player.repeatUntil(
+        "the call to end", [&] { return game.scene() != SceneId::CallingView; },
+        [&] {
+            player.tapAt(player.inLayer({724, 270}));
+        },
+        120s);
 
     std::vector<Event> lines = game.sounds;
     std::erase_if(lines, [](const Event& sound) { return !matches("CV_VoiceOver_*", sound.name); });
@@ -118,11 +123,13 @@ TEST_F(Quiz, AWrongAnswerShowsTheRightOneAndIsFinal) {
 }
 
 TEST_F(Quiz, TappingAllTheTimeAnswersEachQuestionOnceAndOnlyAfterItsOptionsShow) {
-    while (game.played("InterView_VoiceOver_5.mp3") == 0 && game.now() < 300) {
+    const auto tapOptionA = [&] {
         player.tapAt(player.inLayer(kOptionAText));
         // Each tap starts the instruction's exit afresh.
         player.wait(0.25s);
-    }
+    };
+    player.repeatUntil(
+        "the end of the quiz", [&] { return game.played("InterView_VoiceOver_5.mp3") > 0; }, tapOptionA, 300s);
     const std::vector<double> asked = game.timesPlayed("IV_Question_*");
     const std::vector<double> answered = game.timesPlayed("IV_Option_*_0.mp3");
     ASSERT_EQ(asked.size(), 10u);
