@@ -1,5 +1,6 @@
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
+#include "support/reference_picture.h"
 
 namespace mq::test {
 namespace {
@@ -76,6 +77,21 @@ TEST_F(DressUp, SheArrivesInHerMakeupUnderHerOwnNumbers) {
         player.waitFor(girl == kLin || girl == kTara ? "*_EyeCloseTop_3.png" : "*_EyeCloseTop_1.png", 4.1s);
         player.look(getFormatedString("DressupView-%d-blink", girl));
     }
+}
+
+class DressUpOfEachGirl : public DressUp, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AllGirls, DressUpOfEachGirl, kAllGirls);
+
+// Each of her pictures is cut from one figure around the point where it is put, so any point of her table that is
+// wrong shows as a piece of the figure out of place.
+TEST_P(DressUpOfEachGirl, SheWearsSomethingOfEveryCategoryAndHerMakeupWhereTheyBelong) {
+    const int girl = GetParam();
+    arrive(girl, [girl] {
+        for (int slot = 0; slot <= Look::Footwear; ++slot) state.MaintainDressupMakeup[slot] = girl % 3 + 1;
+        look(Look::Dress) = -1;  // Her own outfit, which has a place of hers; the dresses hang alike on all.
+    });
+    player.look(getFormatedString("DressupView-%d-everything", girl));
+    EXPECT_EQ(differenceFromReference(getFormatedString("DressupView-%d", girl), {{320, 100}, {280, 668}}), "");
 }
 
 TEST_F(DressUp, TheLevelClosesOnceAfterAVisitToEveryCategory) {

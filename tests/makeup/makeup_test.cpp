@@ -1,5 +1,6 @@
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
+#include "support/reference_picture.h"
 
 namespace mq::test {
 namespace {
@@ -11,6 +12,9 @@ enum { kKira = 1, kLin, kRuby, kZola, kTara };
 constexpr PerGirl<const char*> kWords{"African", "Chinese", "Indian", "Russian", "UK"};
 constexpr PerGirl<SceneId> kScenes{SceneId::African_Makeup, SceneId::Chinese_Makeup, SceneId::Indian_Makeup,
                                    SceneId::Russian_Makeup, SceneId::UK_Makeup};
+/// Of all categories but the necklaces.
+constexpr Look::Slot kThreeItemSlots[] = {Look::Hair,    Look::Makeup2, Look::Makeup3,   Look::Makeup4, Look::Makeup5,
+                                          Look::Makeup6, Look::Ear,     Look::EyeColour, Look::Makeup9, Look::HeadTop};
 constexpr int kBlush = 6;
 constexpr int kNecklaces = 10;
 
@@ -66,8 +70,7 @@ TEST_P(MakeupOfEachGirl, LevelFourPlaysFromMapToMapAndIsRestoredOnTheNextVisit) 
     game.start(SceneId::LevelScreen, GetParam());
     player.enterLevel(4);
     playMakeup(player);
-    for (const Look::Slot slot : {Look::Hair, Look::Makeup2, Look::Makeup3, Look::Makeup4, Look::Makeup5, Look::Makeup6,
-                                  Look::Ear, Look::EyeColour, Look::Makeup9, Look::HeadTop}) {
+    for (const Look::Slot slot : kThreeItemSlots) {
         EXPECT_EQ(look(slot), 3) << slot;
     }
     EXPECT_EQ(look(Look::Makeup10), 4);
@@ -92,6 +95,19 @@ TEST_P(MakeupOfEachGirl, LevelFourPlaysFromMapToMapAndIsRestoredOnTheNextVisit) 
     EXPECT_EQ(player.find("Chinese_MUse_10_3.png").position(), chosen(kNecklaceAt));
     EXPECT_EQ(player.sees("*_MUse_1_2_back.png"), GetParam() != kLin && GetParam() != kRuby);
     EXPECT_FALSE(player.sees("*_MUse_1_1_back.png"));
+}
+
+// Each of her pictures is cut from one figure around the point where it is put, so any point of her table that is
+// wrong shows as a piece of the figure out of place.
+TEST_P(MakeupOfEachGirl, SheWearsSomethingOfEveryCategoryWhereItBelongs) {
+    const int girl = GetParam();
+    arrive(girl, [girl] {
+        for (const Look::Slot slot : kThreeItemSlots) look(slot) = girl % 3 + 1;
+        look(Look::Makeup10) = 2 * girl;
+    });
+    player.look(getFormatedString("%s-everything", game.sceneName()));
+    EXPECT_EQ(differenceFromReference(getFormatedString("%s-%d", game.sceneName(), girl), {{320, 250}, {380, 518}}),
+              "");
 }
 
 TEST_F(Makeup, ASecondVisitNeedsEveryCategoryAgain) {
