@@ -86,12 +86,16 @@ INSTANTIATE_TEST_SUITE_P(AllGirls, DressUpOfEachGirl, kAllGirls);
 // wrong shows as a piece of the figure out of place.
 TEST_P(DressUpOfEachGirl, SheWearsSomethingOfEveryCategoryAndHerMakeupWhereTheyBelong) {
     const int girl = GetParam();
+    // Lin wears earrings only with her second hair style.
     arrive(girl, [girl] {
-        for (int slot = 0; slot <= Look::Footwear; ++slot) state.MaintainDressupMakeup[slot] = girl % 3 + 1;
+        for (int slot = 0; slot <= Look::Footwear; ++slot) state.MaintainDressupMakeup[slot] = (girl - 1) % 3 + 1;
         look(Look::Dress) = -1;  // Her own outfit, which has a place of hers; the dresses hang alike on all.
     });
-    player.look(getFormatedString("DressupView-%d-everything", girl));
-    EXPECT_EQ(differenceFromReference(getFormatedString("DressupView-%d", girl), {{320, 100}, {280, 668}}), "");
+    const std::string name = getFormatedString("DressupView-%d", girl);
+    player.look(name + "-everything");
+    EXPECT_EQ(differenceFromReference(name, {{320, 100}, {280, 668}}), "");
+    player.waitFor("*EyeClose.png", 5s);
+    EXPECT_EQ(differenceFromReference(name + "-blink", {{380, 620}, {160, 130}}), "");
 }
 
 TEST_F(DressUp, TheLevelClosesOnceAfterAVisitToEveryCategory) {

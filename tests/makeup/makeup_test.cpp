@@ -105,9 +105,11 @@ TEST_P(MakeupOfEachGirl, SheWearsSomethingOfEveryCategoryWhereItBelongs) {
         for (const Look::Slot slot : kThreeItemSlots) look(slot) = girl % 3 + 1;
         look(Look::Makeup10) = 2 * girl;
     });
-    player.look(getFormatedString("%s-everything", game.sceneName()));
-    EXPECT_EQ(differenceFromReference(getFormatedString("%s-%d", game.sceneName(), girl), {{320, 250}, {380, 518}}),
-              "");
+    const std::string name = getFormatedString("%s-%d", game.sceneName(), girl);
+    player.look(name + "-everything");
+    EXPECT_EQ(differenceFromReference(name, {{320, 250}, {380, 518}}), "");
+    player.waitFor("*_MUse_3_*_EB.png", 6.5s);
+    EXPECT_EQ(differenceFromReference(name + "-blink", {{400, 420}, {220, 220}}), "");
 }
 
 TEST_F(Makeup, ASecondVisitNeedsEveryCategoryAgain) {
