@@ -58,7 +58,9 @@ std::string where(int left, int top, int right, int bottom, const Pixels& small,
 }  // namespace
 
 std::string differenceFromReference(const std::string& name, Rect box) {
-    const Pixels now = shrunk(screen::snapshot(), box);
+    const Pixels shot = screen::snapshot();
+    if (shot.rgba.empty()) return "nothing can be drawn";
+    const Pixels now = shrunk(shot, box);
     const std::string reference = std::string(MARQUELLE_REFERENCES) + "/" + name + ".png";
     if (std::getenv("MARQUELLE_UPDATE_REFERENCES")) {
         std::filesystem::create_directories(MARQUELLE_REFERENCES);
