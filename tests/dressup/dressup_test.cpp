@@ -96,6 +96,18 @@ TEST_P(DressUpOfEachGirl, SheWearsSomethingOfEveryCategoryAndHerMakeupWhereTheyB
     EXPECT_EQ(differenceFromReference(name, {{320, 100}, {280, 668}}), "");
     player.waitFor("*EyeClose.png", 5s);
     EXPECT_EQ(differenceFromReference(name + "-blink", {{380, 620}, {160, 130}}), "");
+
+    // Some girls wear a hair style, shoes or the body under a dress in places of their own once they are chosen here.
+    const int other = girl % 3 + 1;
+    open(kHair);
+    choose(getFormatedString("*_Thumb_1_%d.png", other));
+    open(kDress);
+    choose("Dress_Thumb_3_1.png");
+    open(kFootwear);
+    choose(getFormatedString("*_Thumb_7_%d.png", other));
+    player.wait(2s);
+    player.look(name + "-chosen");
+    EXPECT_EQ(differenceFromReference(name + "-chosen", {{320, 100}, {280, 668}}), "");
 }
 
 TEST_F(DressUp, TheLevelClosesOnceAfterAVisitToEveryCategory) {

@@ -110,6 +110,12 @@ TEST_P(MakeupOfEachGirl, SheWearsSomethingOfEveryCategoryWhereItBelongs) {
     EXPECT_EQ(differenceFromReference(name, {{320, 250}, {380, 518}}), "");
     player.waitFor("*_MUse_3_*_EB.png", 6.5s);
     EXPECT_EQ(differenceFromReference(name + "-blink", {{400, 420}, {220, 220}}), "");
+
+    // Lin's hair styles move a little when they are chosen here.
+    choose(hers(getFormatedString("MThumb_1_%d.png", (girl + 1) % 3 + 1)));
+    player.wait(2s);  // The star flies to the bar.
+    player.look(name + "-chosen");
+    EXPECT_EQ(differenceFromReference(name + "-chosen", {{360, 480}, {300, 288}}), "");
 }
 
 TEST_F(Makeup, ASecondVisitNeedsEveryCategoryAgain) {
