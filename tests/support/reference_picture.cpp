@@ -13,12 +13,14 @@ namespace mq::test {
 namespace {
 
 constexpr int kCell = 4;
+/// Each colour is kept in steps of this size, which makes the pictures far smaller to keep.
+constexpr int kStep = 16;
 /// Of 255, in any one of red, green and blue.
 constexpr int kColourTolerance = 40;
 /// Squares that may differ by more, for a sparkle that catches the light a step sooner.
 constexpr int kStrayCells = 2;
 
-/// The screen within the box, a square of cells to a pixel.
+/// The screen within the box, each square of pixels made one pixel of its mean colour.
 Pixels shrunk(const Pixels& screen, Rect box) {
     const float perUnit = static_cast<float>(screen.width) / kCanvas.width;
     const int left = static_cast<int>(std::lround(box.left() * perUnit / kCell));
@@ -38,7 +40,8 @@ Pixels shrunk(const Pixels& screen, Rect box) {
                 }
             }
             std::uint8_t* pixel = &small.rgba[4 * (y * small.width + x)];
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = sums[channel] / (kCell * kCell);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = sums[channel] / (kCell * kCell) / kStep * kStep + kStep / 2;
             pixel[3] = 255;
         }
     }
