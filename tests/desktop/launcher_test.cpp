@@ -115,7 +115,7 @@ TEST_F(Launcher, EscOnTheTitleQuitsTheProgram) {
     EXPECT_TRUE(eventually([&] {
         runCommand("xdotool mousemove 10 10 key Escape");
         return program.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready;
-    }));
+    })) << "Esc never ended the program";
     const Outcome outcome = program.get();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }

@@ -33,7 +33,7 @@ Outcome runCommand(const std::string& command) {
 
 bool eventually(const std::function<bool()>& happened) {
     using namespace std::chrono_literals;
-    const auto limit = std::chrono::steady_clock::now() + 3min;
+    const auto limit = std::chrono::steady_clock::now() + 1min;
     while (!happened()) {
         if (std::chrono::steady_clock::now() > limit) return false;
         std::this_thread::sleep_for(5ms);

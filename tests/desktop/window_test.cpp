@@ -108,7 +108,7 @@ TEST_F(RealWindow, MouseAndEscLeadFromTheSplashToTheMapAndBack) {
     ASSERT_TRUE(eventually([&] {
         play(0);
         return difference(splash, display.pixels()) < 1;
-    }));
+    })) << "the window never showed the splash";
 
     play(10);
     ASSERT_EQ(currentScene(), SceneId::MainScreen);

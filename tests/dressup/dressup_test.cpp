@@ -2,6 +2,7 @@
 #include "platform/render/image_file.h"
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
+#include "support/reference_picture.h"
 
 namespace mq::test {
 namespace {
@@ -78,6 +79,37 @@ TEST_F(DressUp, SheArrivesInHerMakeupUnderHerOwnNumbers) {
         player.waitFor(girl == kLin || girl == kTara ? "*_EyeCloseTop_3.png" : "*_EyeCloseTop_1.png", 4.1s);
         player.look(getFormatedString("DressupView-%d-blink", girl));
     }
+}
+
+class DressUpOfEachGirl : public DressUp, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AllGirls, DressUpOfEachGirl, kAllGirls);
+
+// Each of her pictures is cut from one figure around the point where it is put, so any point of her table that is
+// wrong shows as a piece of the figure out of place.
+TEST_P(DressUpOfEachGirl, SheWearsSomethingOfEveryCategoryAndHerMakeupWhereTheyBelong) {
+    const int girl = GetParam();
+    // Lin wears earrings only with her second hair style.
+    arrive(girl, [girl] {
+        for (int slot = 0; slot <= Look::Footwear; ++slot) state.MaintainDressupMakeup[slot] = (girl - 1) % 3 + 1;
+        look(Look::Dress) = -1;  // Her own outfit, which has a place of hers; the dresses hang alike on all.
+    });
+    const std::string name = getFormatedString("DressupView-%d", girl);
+    player.look(name + "-everything");
+    EXPECT_EQ(differenceFromReference(name, {{320, 100}, {280, 668}}), "");
+    player.waitFor("*EyeClose.png", 5s);
+    EXPECT_EQ(differenceFromReference(name + "-blink", {{380, 620}, {160, 130}}), "");
+
+    // Some girls wear a hair style, shoes or the body under a dress in places of their own once they are chosen here.
+    const int other = girl % 3 + 1;
+    open(kHair);
+    choose(getFormatedString("*_Thumb_1_%d.png", other));
+    open(kDress);
+    choose("Dress_Thumb_3_1.png");
+    open(kFootwear);
+    choose(getFormatedString("*_Thumb_7_%d.png", other));
+    player.wait(2s);
+    player.look(name + "-chosen");
+    EXPECT_EQ(differenceFromReference(name + "-chosen", {{320, 100}, {280, 668}}), "");
 }
 
 TEST_F(DressUp, TheLevelClosesOnceAfterAVisitToEveryCategory) {

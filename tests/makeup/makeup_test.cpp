@@ -1,5 +1,6 @@
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
+#include "support/reference_picture.h"
 
 namespace mq::test {
 namespace {
@@ -11,6 +12,9 @@ enum { kKira = 1, kLin, kRuby, kZola, kTara };
 constexpr PerGirl<const char*> kWords{"African", "Chinese", "Indian", "Russian", "UK"};
 constexpr PerGirl<SceneId> kScenes{SceneId::African_Makeup, SceneId::Chinese_Makeup, SceneId::Indian_Makeup,
                                    SceneId::Russian_Makeup, SceneId::UK_Makeup};
+/// Of all categories but the necklaces.
+constexpr Look::Slot kThreeItemSlots[] = {Look::Hair,    Look::Makeup2, Look::Makeup3,   Look::Makeup4, Look::Makeup5,
+                                          Look::Makeup6, Look::Ear,     Look::EyeColour, Look::Makeup9, Look::HeadTop};
 constexpr int kBlush = 6;
 constexpr int kNecklaces = 10;
 
@@ -30,10 +34,13 @@ protected:
 
     void tapIcon(int category) {
         const std::string icon = getFormatedString("Makeup_MainThumb_%d.png", category);
-        while (!player.sees(icon)) {
-            player.tap("Makeup_PanelButton.png");
-            player.wait(1.1s);
-        }
+        player.repeatUntil(
+            icon, [&] { return player.sees(icon); },
+            [&] {
+                player.tap("Makeup_PanelButton.png");
+                player.wait(1.1s);
+            },
+            10s);
         player.tap(icon);
     }
 
@@ -63,8 +70,7 @@ TEST_P(MakeupOfEachGirl, LevelFourPlaysFromMapToMapAndIsRestoredOnTheNextVisit) 
     game.start(SceneId::LevelScreen, GetParam());
     player.enterLevel(4);
     playMakeup(player);
-    for (const Look::Slot slot : {Look::Hair, Look::Makeup2, Look::Makeup3, Look::Makeup4, Look::Makeup5, Look::Makeup6,
-                                  Look::Ear, Look::EyeColour, Look::Makeup9, Look::HeadTop}) {
+    for (const Look::Slot slot : kThreeItemSlots) {
         EXPECT_EQ(look(slot), 3) << slot;
     }
     EXPECT_EQ(look(Look::Makeup10), 4);
@@ -89,6 +95,27 @@ TEST_P(MakeupOfEachGirl, LevelFourPlaysFromMapToMapAndIsRestoredOnTheNextVisit) 
     EXPECT_EQ(player.find("Chinese_MUse_10_3.png").position(), chosen(kNecklaceAt));
     EXPECT_EQ(player.sees("*_MUse_1_2_back.png"), GetParam() != kLin && GetParam() != kRuby);
     EXPECT_FALSE(player.sees("*_MUse_1_1_back.png"));
+}
+
+// Each of her pictures is cut from one figure around the point where it is put, so any point of her table that is
+// wrong shows as a piece of the figure out of place.
+TEST_P(MakeupOfEachGirl, SheWearsSomethingOfEveryCategoryWhereItBelongs) {
+    const int girl = GetParam();
+    arrive(girl, [girl] {
+        for (const Look::Slot slot : kThreeItemSlots) look(slot) = girl % 3 + 1;
+        look(Look::Makeup10) = 2 * girl;
+    });
+    const std::string name = getFormatedString("%s-%d", game.sceneName(), girl);
+    player.look(name + "-everything");
+    EXPECT_EQ(differenceFromReference(name, {{320, 250}, {380, 518}}), "");
+    player.waitFor("*_MUse_3_*_EB.png", 6.5s);
+    EXPECT_EQ(differenceFromReference(name + "-blink", {{400, 420}, {220, 220}}), "");
+
+    // Lin's hair styles move a little when they are chosen here.
+    choose(hers(getFormatedString("MThumb_1_%d.png", (girl + 1) % 3 + 1)));
+    player.wait(2s);  // The star flies to the bar.
+    player.look(name + "-chosen");
+    EXPECT_EQ(differenceFromReference(name + "-chosen", {{360, 480}, {300, 288}}), "");
 }
 
 TEST_F(Makeup, ASecondVisitNeedsEveryCategoryAgain) {

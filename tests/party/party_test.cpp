@@ -32,6 +32,14 @@ TEST_P(WholeParty, PlaysFromTheMapBackToTheMapWithEveryLineInOrder) {
         if (matches("PV_VoiceOver_*", sound.name)) spoken.push_back(sound.name);
     }
     EXPECT_THAT(spoken, ElementsAreArray(script));
+    // The dialogue panel slides in before each part of the talk and out after it; the drink is made in between.
+    const std::vector<std::string> heard = game.heard({"PV_VoiceOver_*", "panel entry.mp3", "panel exit.mp3"});
+    const auto next = [&](const std::string& clip, int step) {
+        const auto at = std::ranges::find(heard, clip) - heard.begin() + step;
+        return at >= 0 && at < std::ssize(heard) ? heard[at] : "nothing";
+    };
+    for (const std::string& first : {script[0], script[7]}) EXPECT_EQ(next(first, -1), "panel entry.mp3") << first;
+    for (const std::string& last : {script[6], script.back()}) EXPECT_EQ(next(last, 1), "panel exit.mp3") << last;
     EXPECT_TRUE(settings::getBool(levelKey(7)));
     EXPECT_EQ(state.HowManyLevelPlayed, 1);
     EXPECT_EQ(audio::currentMusic(), "Phase_13_(Party_View).mp3");

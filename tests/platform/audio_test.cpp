@@ -4,6 +4,7 @@
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -76,7 +77,14 @@ protected:
 
     static void playToItsEnd(const std::string& file) {
         const auto id = audio::playEffect(file);
-        while (std::ranges::count(playing(), id)) std::this_thread::yield();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::ranges::count(playing(), id)) {
+            if (std::chrono::steady_clock::now() > limit) {
+                ADD_FAILURE() << file << " played on for a minute";
+                return;
+            }
+            std::this_thread::yield();
+        }
     }
 
     /// Closes the sound card and gives the seconds for which it sounded.

@@ -51,6 +51,25 @@ TEST_F(Settings, FlushedValuesComeBackWithTheirTypes) {
     EXPECT_EQ(settings::getString("flag", "fallback"), "fallback");
 }
 
+TEST_F(Settings, ALaterValueReplacesTheEarlierOneInMemoryAndInTheFile) {
+    settings::setInt("count", 1);
+    settings::setInt("count", 2);
+    settings::setBool("flag", true);
+    settings::setString("flag", "now a word");
+    EXPECT_EQ(settings::getInt("count"), 2);
+    EXPECT_EQ(settings::getString("flag"), "now a word");
+    settings::flush();
+    settings::open();
+    EXPECT_EQ(settings::getInt("count"), 2);
+
+    // A key that was read from the file.
+    settings::setInt("count", 3);
+    EXPECT_EQ(settings::getInt("count"), 3);
+    settings::flush();
+    settings::open();
+    EXPECT_EQ(stored(), (settings::Values{{"count", 3}, {"flag", std::string("now a word")}}));
+}
+
 TEST_F(Settings, AFlushWithNothingChangedWritesNothing) {
     settings::setInt("count", 1);
     settings::flush();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "game/game.h"
@@ -139,7 +140,9 @@ TEST_F(Bridge, CallbacksFromOtherThreadsArriveWholeAndNoneIsLost) {
             --sending;
         });
     }
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     for (bool last = false; !last;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the threads went on sending for a minute";
         last = sending == 0;
         step();
         // Reads all that a scene could.

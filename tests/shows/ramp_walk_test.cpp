@@ -264,12 +264,16 @@ TEST_F(Ramp, HoweverFastSheIsTappedAWalkerAnswersFiveTapsWithEightPoses) {
     open(SceneId::Junior_Ramp_Walk);
     game.forget();
     std::vector<char> poses;
-    for (std::string last; !player.sees(kBack) && game.now() < 90;) {
+    std::string last;
+    const auto tapWalker = [&] {
         const std::string now = animationOf(player.find(kFront));
         if (now != last && matches("*_Pose_*_Step_1", now)) poses.push_back(now[7]);
         last = now;
         player.tap(kFront);
-    }
+    };
+    player.repeatUntil(
+        std::string(kBack) + " after the walks", [&] { return player.sees(kBack); }, tapWalker,
+        Seconds(90 - game.now()));
     EXPECT_EQ(game.played("crowd cheer.mp3"), 5);
     ASSERT_THAT(poses, SizeIs(8));
     EXPECT_THAT(std::set(poses.begin(), poses.begin() + 6), SizeIs(6));
@@ -353,13 +357,17 @@ TEST_F(Ramp, TheWinnerGreetsOnlyAtTheFrontAndOnlyOnce) {
     EXPECT_EQ(player.find("Boy_Front.json").position(), (Point{554.96, 426.96}));
     player.wait(1s);
     game.forget();
-    while (!player.sees("Img_introdution_Panel.png") && game.now() < 600) {
+    const auto tapLastGirl = [&] {
         const auto girls = player.inSight(kFront);
         player.tapAt(player.pointOf(*girls.back()));
         if (animationOf(*girls.back()) == "A_Hii") {
             ASSERT_EQ(girls.back()->position(), (Point{459.09, 128.42}));
         }
-    }
+    };
+    player.repeatUntil(
+        "the story panel", [&] { return player.sees("Img_introdution_Panel.png") || HasFatalFailure(); }, tapLastGirl,
+        Seconds(600 - game.now()));
+    if (HasFatalFailure()) return;
     EXPECT_EQ(game.played("crowd cheer.mp3"), 1);
     player.wait(4s);
     EXPECT_FALSE(player.sees("flash_Light.png"));

@@ -20,6 +20,20 @@ TEST_P(FirstLevel, IsPlayedFromTheMapBackToTheMap) {
     EXPECT_EQ(state.HowManyLevelPlayed, 1);
     EXPECT_THAT(game.loopingEffects(), IsEmpty());
     EXPECT_THAT(game.warnings, IsEmpty());
+
+    // Her thoughts, and the effects that bring her bubbles and take them away.
+    const std::string lines[] = {"Wow To become a marquelle.mp3", "When I was a little girl I a.mp3",
+                                 "Now I need to make rese.mp3",   "Let me search it out in.mp3",
+                                 "Alright now I know how .mp3",   "But first let me apply for.mp3"};
+    std::vector<std::string> patterns{"panel entry.mp3", "thinking bubble.mp3", "object exit.mp3"};
+    patterns.insert(patterns.end(), std::begin(lines), std::end(lines));
+    const char* const panel = "panel entry.mp3";
+    EXPECT_THAT(game.heard(patterns),
+                ElementsAre(panel, panel,  // The story panel's opening.
+                            panel, "thinking bubble.mp3", lines[0], lines[1], "object exit.mp3", panel,
+                            "thinking bubble.mp3", lines[2], lines[3], "object exit.mp3",  //
+                            lines[4], "thinking bubble.mp3", lines[5], "object exit.mp3",  //
+                            panel, panel));                                                // The closing.
 }
 
 TEST_P(FirstLevel, TheChosenGirlAloneTypesAndSignsTheLetter) {
@@ -56,7 +70,10 @@ TEST_F(Reading, NextWaitsForBothClipsAndLeadsOnOnce) {
     player.hearOpening();
     player.waitForSound("When I was a little girl I a.mp3");
     const double spokenAt = game.now() + audio::clipLength("When I was a little girl I a.mp3");
-    while (game.played("object exit.mp3") == 0 && game.now() < spokenAt + 1) player.tapAt(player.inLayer({718, 270}));
+    const auto tapNext = [&] { player.tapAt(player.inLayer({718, 270})); };
+    player.repeatUntil(
+        "object exit.mp3", [&] { return game.played("object exit.mp3") > 0; }, tapNext,
+        Seconds(spokenAt + 1 - game.now()));
     EXPECT_THAT(game.timesPlayed("object exit.mp3"), ElementsAre(testing::DoubleNear(spokenAt + 0.1, 0.1)));
     player.waitFor("Wow!*give it a try.", 0.25s);
 

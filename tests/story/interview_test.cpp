@@ -1,12 +1,18 @@
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
 #include "platform/render/progress_bar.h"
 #include "platform/skeleton/skeleton.h"
 #include "shell/toolkit/girls.h"
+#include "shell/toolkit/text.h"
 #include "support/game_test.h"
 #include "support/walkthroughs/dialogue_scenes.h"
 
 namespace mq::test {
 namespace {
 
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr const char* kButtons = "QuetionAnsOptionBtn*.png";
@@ -23,8 +29,30 @@ TEST_P(InterviewLevel, IsPlayedFromTheMapBackToTheMap) {
     EXPECT_EQ(state.HowManyLevelPlayed, 1);
     EXPECT_EQ(game.played("CV_VoiceOver_*"), 10);
     EXPECT_EQ(game.played("InterView_VoiceOver_*"), 9);
-    EXPECT_EQ(game.played("*_VoiceOver_0_" + std::string(girl() == 5 ? "Taara" : chosen(kGirls).name) + ".mp3"), 2);
+    const std::string voice = girl() == 5 ? "Taara" : std::string(chosen(kGirls).name);
+    EXPECT_EQ(game.played("*_VoiceOver_0_" + voice + ".mp3"), 2);
     EXPECT_THAT(game.warnings, IsEmpty());
+
+    // The lines in turn, and what comes and goes around them.
+    const auto lines = [&](const std::string& scene, int first, int last) {
+        std::vector<std::string> clips = numbered(scene + "_VoiceOver_%d.mp3", first, last);
+        if (first == 0) clips.front() = scene + "_VoiceOver_0_" + voice + ".mp3";
+        return clips;
+    };
+    const std::vector<std::vector<std::string>> parts{
+        {"panel entry.mp3", "thinking bubble.mp3"},  // The dialogue slides in, and the call's bubble opens.
+        lines("CV", 0, 9),
+        {"object exit.mp3", "panel exit.mp3", "panel entry.mp3"},
+        lines("InterView", 0, 4),
+        {"panel exit.mp3", "panel entry.mp3", "panel exit.mp3", "panel entry.mp3"},  // The quiz's panel.
+        lines("InterView", 5, 8),
+        {"panel exit.mp3", "panel entry.mp3", "panel entry.mp3"},  // The story panel's closing.
+    };
+    std::vector<std::string> heard;
+    std::ranges::copy(parts | std::views::join, std::back_inserter(heard));
+    EXPECT_THAT(
+        game.heard({"*_VoiceOver_*", "panel entry.mp3", "panel exit.mp3", "thinking bubble.mp3", "object exit.mp3"}),
+        ElementsAreArray(heard));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGirls, InterviewLevel, kAllGirls);
@@ -34,7 +62,12 @@ using PhoneCall = GameTest;
 TEST_F(PhoneCall, TappingNextAllTheTimeSkipsNoLineAndCutsNoneShort) {
     game.start(SceneId::CallingView);
     const double start = game.now();
-    while (game.scene() == SceneId::CallingView && game.now() < start + 120) player.tapAt(player.inLayer({724, 270}));
+    player.repeatUntil(
+        "the call to end", [&] { return game.scene() != SceneId::CallingView; },
+        [&] {
+            player.tapAt(player.inLayer({724, 270}));
+        },
+        120s);
 
     std::vector<Event> lines = game.sounds;
     std::erase_if(lines, [](const Event& sound) { return !matches("CV_VoiceOver_*", sound.name); });
@@ -118,11 +151,13 @@ TEST_F(Quiz, AWrongAnswerShowsTheRightOneAndIsFinal) {
 }
 
 TEST_F(Quiz, TappingAllTheTimeAnswersEachQuestionOnceAndOnlyAfterItsOptionsShow) {
-    while (game.played("InterView_VoiceOver_5.mp3") == 0 && game.now() < 300) {
+    const auto tapOptionA = [&] {
         player.tapAt(player.inLayer(kOptionAText));
         // Each tap starts the instruction's exit afresh.
         player.wait(0.25s);
-    }
+    };
+    player.repeatUntil(
+        "the end of the quiz", [&] { return game.played("InterView_VoiceOver_5.mp3") > 0; }, tapOptionA, 300s);
     const std::vector<double> asked = game.timesPlayed("IV_Question_*");
     const std::vector<double> answered = game.timesPlayed("IV_Option_*_0.mp3");
     ASSERT_EQ(asked.size(), 10u);

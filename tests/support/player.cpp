@@ -94,6 +94,15 @@ void Player::waitUntil(const std::string& what, const std::function<bool()>& don
     }
 }
 
+void Player::repeatUntil(const std::string& what, const std::function<bool()>& done, const std::function<void()>& act,
+                         Seconds patience) {
+    const double giveUp = game.now() + patience.count();
+    while (!done()) {
+        if (game.now() > giveUp) fail("kept trying in vain for " + what);
+        act();
+    }
+}
+
 void Player::waitFor(const Picture& picture, Seconds patience) {
     waitUntil(
         picture.pattern, [&] { return sees(picture); }, patience);
@@ -173,14 +182,14 @@ void Player::drag(const Picture& picture, Point offset, Seconds time) {
 void Player::rub(const std::vector<Point>& path, const std::string& what, const std::function<bool()>& done,
                  Seconds patience) {
     constexpr float kStride = 10;
-    const double giveUp = game.now() + patience.count();
-    for (std::size_t next = 0; !done();) {
-        if (game.now() > giveUp) fail("rubbed in vain for " + what);
+    std::size_t next = 0;
+    const auto rubOn = [&] {
         const Point goal = path[next % path.size()];
         const float left = distance(finger_, goal);
         if (left <= kStride) ++next;
         moveTo(left <= kStride ? goal : finger_ + (goal - finger_) * (kStride / left), 0s);
-    }
+    };
+    repeatUntil(what, done, rubOn, patience);
 }
 
 void Player::pressBack() {

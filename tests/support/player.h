@@ -43,6 +43,9 @@ public:
     // Waiting, in game time.
     void wait(Seconds time);
     void waitUntil(const std::string& what, const std::function<bool()>& done, Seconds patience = 60s);
+    /// Does `act` again and again until `done`, and fails if that takes longer than the patience.
+    void repeatUntil(const std::string& what, const std::function<bool()>& done, const std::function<void()>& act,
+                     Seconds patience = 60s);
     void waitFor(const Picture& picture, Seconds patience = 60s);
     void waitUntilGone(const Picture& picture, Seconds patience = 60s);
     /// Until the picture is in sight and has stayed in one place for a moment.

@@ -99,6 +99,15 @@ double TestGame::now() const { return stage().now(); }
 
 std::vector<double> TestGame::timesPlayed(const std::string& pattern) const { return timesOf(sounds, pattern); }
 
+std::vector<std::string> TestGame::heard(const std::vector<std::string>& patterns) const {
+    std::vector<std::string> names;
+    for (const Event& sound : sounds) {
+        if (std::ranges::any_of(patterns, [&](const std::string& pattern) { return matches(pattern, sound.name); }))
+            names.push_back(sound.name);
+    }
+    return names;
+}
+
 std::vector<double> TestGame::timesCalled(const std::string& pattern) const { return timesOf(javaCalls, pattern); }
 
 bool TestGame::isPlaying(const std::string& pattern) const {

@@ -45,6 +45,8 @@ public:
     std::vector<double> timesPlayed(const std::string& pattern) const;
     std::vector<double> timesCalled(const std::string& pattern) const;
     int played(const std::string& pattern) const { return static_cast<int>(timesPlayed(pattern).size()); }
+    /// The effects that fit any of the patterns, in the order in which they started.
+    std::vector<std::string> heard(const std::vector<std::string>& patterns) const;
     int called(const std::string& pattern) const { return static_cast<int>(timesCalled(pattern).size()); }
     /// The effects that are playing now, and those of them that loop.
     bool isPlaying(const std::string& pattern) const;

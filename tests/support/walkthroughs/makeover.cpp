@@ -75,7 +75,10 @@ void playDressUp(Player& player) {
         // Each girl takes another dress.
         for (int dress = 1; category == kDresses && dress < state.WhichCharacter; ++dress) nextDress();
         look(player, getFormatedString("category-%d", category));
-        while (!tryAnotherItem(player, getFormatedString("*_Thumb_%d_*", category))) nextDress();
+        const std::string thumbnails = getFormatedString("*_Thumb_%d_*", category);
+        player.repeatUntil(
+            "a thumbnail of category " + std::to_string(category) + " to choose",
+            [&] { return tryAnotherItem(player, thumbnails); }, nextDress, 10s);
         player.wait(2.5s);
     }
     look(player, "end");

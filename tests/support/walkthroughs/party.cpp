@@ -16,14 +16,16 @@ bool isLit(const Player& player, const Picture& button) {
 
 void talkUntil(Player& player, const Picture& picture) {
     constexpr const char* kNext = "POpupNextBTN.png";
-    for (;;) {
+    const auto nextLine = [&] {
         player.waitUntil("Next or " + picture.pattern, [&] { return player.sees(picture) || isLit(player, kNext); });
         if (player.sees(picture)) return;
         player.wait(0.3s);  // Next lights up just before the last letters are typed.
         if (player.sees(picture)) return;
         player.waitUntilStill(kNext);
         player.tap(kNext);
-    }
+    };
+    player.repeatUntil(
+        picture.pattern + " at the end of the talk", [&] { return player.sees(picture); }, nextLine, 180s);
 }
 
 void tapAndWait(Player& player, const Picture& picture) {

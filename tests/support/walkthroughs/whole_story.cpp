@@ -57,7 +57,10 @@ void playScene(Player& player) {
 }
 
 void playUntilMap(Player& player) {
-    while (player.game.scene() != SceneId::LevelScreen) playScene(player);
+    for (int played = 0; player.game.scene() != SceneId::LevelScreen; ++played) {
+        if (played == 20) player.fail("the scenes of the level lead round and round, never to the map");
+        playScene(player);
+    }
 }
 
 void playLevel(Player& player, int level) {
