@@ -178,18 +178,25 @@ TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
     files::replace(folder + "/empty.png", "");
     files::replace(folder + "/cut.jpg", "\xff\xd8\xff\xe0\x10");
     files::replace(folder + "/scrambled.png", scrambled);
+    // After the header, a note that claims to be longer than the file.
+    const std::string endless = std::string("\x7f\xff\xff\xf0tEXtnote", 12) + "\x12\x34\x56\x78";
+    files::replace(folder + "/endless.png", std::string(whole).insert(33, endless));
 
     for (const char* name : {"absent.png", "cut.png", "huge.png", "empty.png", "cut.jpg"}) {
         log.clear();
         EXPECT_EQ(scene->add<Sprite>(name, Point{100, 100})->size(), Size{});
         EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
     }
-    // Its header is whole, and no more than that is read until it is drawn.
-    log.clear();
-    EXPECT_EQ(scene->add<Sprite>("scrambled.png", Point{100, 100})->size(), (Size{40, 40}));
-    EXPECT_THAT(log, ElementsAre());
-    EXPECT_EQ(shoot().at(100, 100), kDark);
-    EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
+    // Their headers are whole, and no more than that is read until they are drawn.
+    for (const char* name : {"scrambled.png", "endless.png"}) {
+        log.clear();
+        Sprite* sprite = scene->add<Sprite>(name, Point{100, 100});
+        EXPECT_EQ(sprite->size(), (Size{40, 40}));
+        EXPECT_THAT(log, ElementsAre());
+        EXPECT_EQ(shoot().at(100, 100), kDark);
+        EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
+        sprite->removeFromParent();
+    }
 }
 
 TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {

@@ -64,6 +64,21 @@ std::optional<Size> measureJpeg(std::istream& file) {
     return endsWithMark(file, "\xff\xd9") ? std::optional(Size{width, height}) : std::nullopt;
 }
 
+/// The library reads on past the end of a file as if there were more, so a chunk that claims to run past the end would
+/// have it read the same bytes for ever.
+bool chunksFit(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFraming = 12;  ///< The length, the type and the checksum.
+    for (std::size_t at = kSignature; bytes.size() - at >= kFraming;) {
+        std::uint32_t length = 0;
+        for (const char byte : bytes.substr(at, 4)) length = length << 8 | static_cast<std::uint8_t>(byte);
+        if (length > bytes.size() - at - kFraming) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kFraming + length;
+    }
+    return false;
+}
+
 /// A stream that appends to a string.
 SDL_RWops writerTo(std::string& bytes) {
     SDL_RWops stream{};
@@ -85,6 +100,7 @@ std::optional<Size> measure(std::istream& file) {
 }
 
 std::optional<Pixels> decode(const std::string& bytes) {
+    if (bytes.starts_with("\x89PNG") && !chunksFit(bytes)) return std::nullopt;
     const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     return surface ? pixelsOf(*surface) : std::nullopt;
 }
