@@ -199,6 +199,44 @@ TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
     }
 }
 
+// While a scene fades out, the pictures of the next one are decoded on other threads, and placed a few at a time.
+TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsReportedWhenDrawn) {
+    constexpr int kShades = 20;
+    auto coming = std::make_unique<Layer>();
+    for (int i = 0; i < kShades; ++i) {
+        const std::string name = "shade" + std::to_string(i) + ".png";
+        paint(name, 30, 30, [i](int, int) { return Rgba{10 * i, 255 - 10 * i, 40}; });
+        coming->add<Sprite>(name, Point{25 + 40.0f * i, 400});
+    }
+    paint("large.png", 120, 120, [](int, int) { return Rgba{200, 100, 50}; });
+    coming->add<Sprite>("large.png", Point{700, 100})->setScale(0.25f);
+    std::string scrambled = *files::read("flag.png");
+    scrambled.replace(45, 20, 20, 'x');
+    files::replace(folder + "/scrambled.png", scrambled);
+    coming->add<Sprite>("scrambled.png", Point{100, 100});
+    scene->add<Sprite>("white.png", Point{100, 100});
+    shoot();
+    log.clear();
+
+    stage().replaceScene(std::move(coming), 1);
+    const auto shootSteps = [](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            stage().step();
+            shoot();
+        }
+    };
+    shootSteps(29);
+    EXPECT_EQ(shoot().at(100, 100), (Rgba{8, 8, 8}));
+    EXPECT_THAT(log, ElementsAre());
+    shootSteps(31);
+    ASSERT_FALSE(stage().changingScene());
+    const Shot shot = shoot();
+    for (int i = 0; i < kShades; ++i) EXPECT_EQ(shot.at(25 + 40 * i, 400), (Rgba{10 * i, 255 - 10 * i, 40})) << i;
+    EXPECT_EQ(shot.at(700, 100), (Rgba{200, 100, 50}));
+    EXPECT_EQ(shot.at(100, 100), kDark);
+    EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
+}
+
 TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {
     scene->add<Sprite>("flag.png", Point{100, 100});
     shoot();

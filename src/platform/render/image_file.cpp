@@ -100,6 +100,8 @@ std::optional<Size> measure(std::istream& file) {
 }
 
 std::optional<Pixels> decode(const std::string& bytes) {
+    // Once, before any thread decodes, since the library counts its users in plain variables.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.starts_with("\x89PNG") && !chunksFit(bytes)) return std::nullopt;
     const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     return surface ? pixelsOf(*surface) : std::nullopt;
