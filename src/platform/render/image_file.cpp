@@ -79,6 +79,18 @@ bool chunksFit(std::string_view bytes) {
     return false;
 }
 
+/// Once, before threads decode side by side. The image library counts its users in plain variables, and SDL shares one
+/// description of each pixel format among all surfaces, made and freed under a lock of its own that the thread checker
+/// cannot see; those that pictures come in are made here, and kept.
+bool prepareForThreads() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888}) {
+        SDL_AllocFormat(format);
+    }
+    return true;
+}
+
 /// A stream that appends to a string.
 SDL_RWops writerTo(std::string& bytes) {
     SDL_RWops stream{};
@@ -100,8 +112,7 @@ std::optional<Size> measure(std::istream& file) {
 }
 
 std::optional<Pixels> decode(const std::string& bytes) {
-    // Once, before any thread decodes, since the library counts its users in plain variables.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const bool prepared = prepareForThreads();
     if (bytes.starts_with("\x89PNG") && !chunksFit(bytes)) return std::nullopt;
     const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     return surface ? pixelsOf(*surface) : std::nullopt;
