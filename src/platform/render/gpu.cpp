@@ -5,7 +5,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <deque>
 #include <string>
 
 #include "platform/core/log.h"
@@ -63,20 +62,7 @@ struct Context {
     GLuint maskProgram = 0;
     GLint threshold = 0;
     GLuint indices = 0;
-
-    struct Spare {
-        GLuint texture;
-        int width;
-        int height;
-    };
-    /// The textures of sheets that are gone, oldest first, for new sheets of their size: a software renderer takes long
-    /// to give a texture fresh memory, and the atlas's pages come and go whole.
-    std::deque<Spare> spares;
-    std::size_t spareBytes = 0;
 };
-
-/// Two pages of the atlas.
-constexpr std::size_t kMostSpareBytes = std::size_t{32} << 20;
 
 Context context;
 /// Tells the present context from earlier ones.
@@ -152,8 +138,6 @@ bool openWithoutDisplay() {
     return own && SDL_GL_MakeCurrent(window, own) == 0;
 }
 
-std::size_t bytesOf(int width, int height) { return std::size_t{4} * width * height; }
-
 void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -191,7 +175,6 @@ bool hasWindow() { return context.hasWindow; }
 
 void close() {
     if (context.state == Context::State::Open) {
-        for (const Context::Spare& spare : context.spares) glDeleteTextures(1, &spare.texture);
         glDeleteProgram(context.colorProgram);
         glDeleteProgram(context.maskProgram);
         glDeleteBuffers(1, &context.indices);
@@ -205,18 +188,9 @@ void finish() {
 }
 
 Sheet::Sheet(int width, int height, Edges edges) : width_(width), height_(height), context_(contextNumber) {
-    const auto spare = std::ranges::find_if(
-        context.spares, [&](const Context::Spare& each) { return each.width == width && each.height == height; });
-    if (spare != context.spares.end()) {
-        texture_ = spare->texture;
-        context.spareBytes -= bytesOf(width, height);
-        context.spares.erase(spare);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-    } else {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, edges == Edges::Wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -227,18 +201,7 @@ Sheet::~Sheet() {
     if (lost()) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencil_);
-    if (bytesOf(width_, height_) > kMostSpareBytes) {
-        glDeleteTextures(1, &texture_);
-        return;
-    }
-    context.spares.push_back({texture_, width_, height_});
-    context.spareBytes += bytesOf(width_, height_);
-    while (context.spareBytes > kMostSpareBytes) {
-        const Context::Spare& oldest = context.spares.front();
-        glDeleteTextures(1, &oldest.texture);
-        context.spareBytes -= bytesOf(oldest.width, oldest.height);
-        context.spares.pop_front();
-    }
+    glDeleteTextures(1, &texture_);
 }
 
 bool Sheet::lost() const { return context_ != contextNumber; }
