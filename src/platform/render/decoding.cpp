@@ -14,9 +14,9 @@
 namespace mq::decoding {
 namespace {
 
-/// Enough to ready the largest scene well within half a second, and few enough to leave cores to the game's thread,
-/// the sound and the system.
-constexpr unsigned kMostWorkers = 3;
+/// Enough to ready the largest scene within half a second. Each holds a few copies of its picture while it decodes, so
+/// a third would raise the peak of memory as much as it shortened a change of scene, and leave fewer cores to the game.
+constexpr unsigned kMostWorkers = 2;
 
 /// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas.
 Pixels cutOut(const Pixels& pixels, const Rect& box) {
