@@ -50,7 +50,28 @@ double twelveBlendedScreens() {
     return percentile(frames, 0.5);
 }
 
-void measureScene(const SceneEntry& scene) {
+/// The longest frame, each step drawn, from the map's last frame before the change into the scene to the end of its
+/// fade, under half a second of fade as from the loading scene. Building the scene counts apart.
+double longestFrameOfChange(const SceneEntry& scene) {
+    TestGame game;
+    game.start(SceneId::LevelScreen);
+    for (int i = 0; i < 60; ++i) {
+        stage().step();
+        drawWholeFrame();
+    }
+    prepareFor(scene.id);
+    game::jumpTo(scene.id, 0.5f);
+    double longest = 0;
+    while (stage().changingScene()) {
+        longest = std::max(longest, millisecondsOf([] {
+                               stage().step();
+                               drawWholeFrame();
+                           }));
+    }
+    return longest;
+}
+
+void measureScene(const SceneEntry& scene, double change) {
     constexpr std::size_t kStepsPerDrawnFrame = 20;
     TestGame game;
     Player player(game);
@@ -76,8 +97,8 @@ void measureScene(const SceneEntry& scene) {
         frames.push_back(work.back() + millisecondsOf([&] { drawCalls = std::max(drawCalls, drawWholeFrame()); }));
     };
     playScene(player);
-    std::printf("| %-18s | %7.2f | %5d | %8.1f | %8.1f | %14.0f |\n", std::string(scene.name).c_str(),
-                percentile(work, 0.99), drawCalls, percentile(frames, 0.5), build, firstFrame);
+    std::printf("| %-18s | %7.2f | %5d | %8.1f | %8.1f | %14.0f | %9.1f |\n", std::string(scene.name).c_str(),
+                percentile(work, 0.99), drawCalls, percentile(frames, 0.5), build, firstFrame, change);
     std::fflush(stdout);
 }
 
@@ -124,12 +145,15 @@ void measureMemory() {
 }
 
 void measureScenes(const std::string& pattern) {
-    std::printf("| %-18s | work ms | calls | frame ms | build ms | first frame ms |\n|---|---|---|---|---|---|\n",
-                "scene");
-    std::printf("| %-18s | %7.2f | %5d | %8.1f | %8.1f | %14s |\n", "at most", 1.0, 100, twelveBlendedScreens(), 100.0,
-                "");
+    std::printf(
+        "| %-18s | work ms | calls | frame ms | build ms | first frame ms | change ms "
+        "|\n|---|---|---|---|---|---|---|\n",
+        "scene");
+    const double frameBudget = twelveBlendedScreens();
+    std::printf("| %-18s | %7.2f | %5d | %8.1f | %8.1f | %14s | %9.1f |\n", "at most", 1.0, 100, frameBudget, 100.0, "",
+                frameBudget);
     for (const SceneEntry& scene : game::scenes()) {
-        if (matches(pattern, std::string(scene.name))) measureScene(scene);
+        if (matches(pattern, std::string(scene.name))) measureScene(scene, longestFrameOfChange(scene));
     }
 }
 
@@ -141,7 +165,9 @@ int main(int count, char** arguments) {
     if (count == 1) {
         mq::test::measureMemory();  // First, while the process has done nothing else.
         mq::test::measureSpeed();
-        std::puts("\nwork: step and draw list, 99th percentile; calls: the most in a frame; frame: median\n");
+        std::puts(
+            "\nwork: step and draw list, 99th percentile; calls: the most in a frame; frame: median; first frame: "
+            "without a fade;\nchange: the longest frame of a change from the map under half a second of fade\n");
     }
     mq::test::measureScenes(count > 1 ? arguments[1] : "*");
 }

@@ -42,7 +42,7 @@ void start(const Options& options) {
     if (!fromTheStart) jumpTo(options.firstScene);
 }
 
-void jumpTo(SceneId scene) {
+void jumpTo(SceneId scene, float fadeSeconds) {
     if (scene == SceneId::None) return;
     const auto table = scenes();
     const auto entry = std::ranges::find(table, scene, &SceneEntry::id);
@@ -52,7 +52,7 @@ void jumpTo(SceneId scene) {
     // The title screen would have wound the map to its left end.
     if (scene != SceneId::SplashScreen && state.LastLevelPoint == Point{})
         state.LastLevelPoint = {-3 * state.I5_Width, 0};
-    openScene(scene);
+    openScene(scene, fadeSeconds);
 }
 
 void enterBackground() {

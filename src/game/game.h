@@ -29,7 +29,7 @@ void createApplication();
 /// Launches the application, which is created if need be. From then on the caller steps and draws the stage.
 void start(const Options& options);
 /// Opens a scene as if the player had come there: sets the level that it belongs to, and the girl if it is hers alone.
-void jumpTo(SceneId scene);
+void jumpTo(SceneId scene, float fadeSeconds = 0);
 void enterBackground();
 void enterForeground();
 /// Writes the settings and puts everything back as it was at load, so that the game can be started again.

@@ -178,17 +178,62 @@ TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
     files::replace(folder + "/empty.png", "");
     files::replace(folder + "/cut.jpg", "\xff\xd8\xff\xe0\x10");
     files::replace(folder + "/scrambled.png", scrambled);
+    // After the header, a note that claims to be longer than the file.
+    const std::string endless = std::string("\x7f\xff\xff\xf0tEXtnote", 12) + "\x12\x34\x56\x78";
+    files::replace(folder + "/endless.png", std::string(whole).insert(33, endless));
 
     for (const char* name : {"absent.png", "cut.png", "huge.png", "empty.png", "cut.jpg"}) {
         log.clear();
         EXPECT_EQ(scene->add<Sprite>(name, Point{100, 100})->size(), Size{});
         EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
     }
-    // Its header is whole, and no more than that is read until it is drawn.
+    // Their headers are whole, and no more than that is read until they are drawn.
+    for (const char* name : {"scrambled.png", "endless.png"}) {
+        log.clear();
+        Sprite* sprite = scene->add<Sprite>(name, Point{100, 100});
+        EXPECT_EQ(sprite->size(), (Size{40, 40}));
+        EXPECT_THAT(log, ElementsAre());
+        EXPECT_EQ(shoot().at(100, 100), kDark);
+        EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
+        sprite->removeFromParent();
+    }
+}
+
+// While a scene fades out, the pictures of the next one are decoded on other threads, and placed a few at a time.
+TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsReportedWhenDrawn) {
+    constexpr int kShades = 20;
+    auto coming = std::make_unique<Layer>();
+    for (int i = 0; i < kShades; ++i) {
+        const std::string name = "shade" + std::to_string(i) + ".png";
+        paint(name, 30, 30, [i](int, int) { return Rgba{10 * i, 255 - 10 * i, 40}; });
+        coming->add<Sprite>(name, Point{25 + 40.0f * i, 400});
+    }
+    paint("large.png", 120, 120, [](int, int) { return Rgba{200, 100, 50}; });
+    coming->add<Sprite>("large.png", Point{700, 100})->setScale(0.25f);
+    std::string scrambled = *files::read("flag.png");
+    scrambled.replace(45, 20, 20, 'x');
+    files::replace(folder + "/scrambled.png", scrambled);
+    coming->add<Sprite>("scrambled.png", Point{100, 100});
+    scene->add<Sprite>("white.png", Point{100, 100});
+    shoot();
     log.clear();
-    EXPECT_EQ(scene->add<Sprite>("scrambled.png", Point{100, 100})->size(), (Size{40, 40}));
+
+    stage().replaceScene(std::move(coming), 1);
+    const auto shootSteps = [](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            stage().step();
+            shoot();
+        }
+    };
+    shootSteps(29);
+    EXPECT_EQ(shoot().at(100, 100), (Rgba{8, 8, 8}));
     EXPECT_THAT(log, ElementsAre());
-    EXPECT_EQ(shoot().at(100, 100), kDark);
+    shootSteps(31);
+    ASSERT_FALSE(stage().changingScene());
+    const Shot shot = shoot();
+    for (int i = 0; i < kShades; ++i) EXPECT_EQ(shot.at(25 + 40 * i, 400), (Rgba{10 * i, 255 - 10 * i, 40})) << i;
+    EXPECT_EQ(shot.at(700, 100), (Rgba{200, 100, 50}));
+    EXPECT_EQ(shot.at(100, 100), kDark);
     EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
 }
 

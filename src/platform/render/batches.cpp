@@ -143,12 +143,24 @@ private:
 
 }  // namespace
 
+std::vector<TexturePtr> picturesIn(std::span<const Quad> quads, const Surface& surface) {
+    std::vector<TexturePtr> pictures;
+    for (const Quad& quad : quads) {
+        if (quad.texture->isTarget()) continue;
+        pictures.push_back(isShrunk(quad, surface) ? quad.texture->halved() : quad.texture);
+    }
+    return pictures;
+}
+
 Batches batchPictures(std::span<const Quad> quads, const Surface& surface) {
     const auto cover = std::find_if(quads.rbegin(), quads.rend(),
                                     [&](const Quad& quad) { return hidesEverything(quad, surface.view); });
     const bool covered = cover != quads.rend();
+    if (covered) quads = quads.last(cover - quads.rbegin() + 1);
+    // The workers decode the new pictures side by side, while this thread places them in turn.
+    for (const TexturePtr& picture : picturesIn(quads, surface)) residency::prepareAhead(picture);
     Batcher batcher(surface, quads.size());
-    for (const Quad& quad : covered ? quads.last(cover - quads.rbegin() + 1) : quads) {
+    for (const Quad& quad : quads) {
         if (isShrunk(quad, surface)) {
             batcher.addPicture(fromHalvedTexture(quad), quad.mask.get());
         } else {

@@ -41,6 +41,8 @@ struct Batches {
     bool coverSurface = false;
 };
 
+/// The pictures, whole or halved, that drawing the quads takes, in drawing order and with repeats; no render targets.
+std::vector<TexturePtr> picturesIn(std::span<const Quad> quads, const Surface& surface);
 /// Puts the quads' pixels on the drawing surface, and groups what shows of them. Render targets must be settled.
 Batches batchPictures(std::span<const Quad> quads, const Surface& surface);
 std::vector<Batch> batchMask(const Mask& mask, const Surface& surface);

@@ -206,8 +206,11 @@ Sheet::~Sheet() {
 
 bool Sheet::lost() const { return context_ != contextNumber; }
 
-void Sheet::write(int x, int y, Pixels pixels) {
+void premultiply(Pixels& pixels) {
     convertColors(pixels, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
+}
+
+void Sheet::write(int x, int y, const Pixels& pixels) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
 }

@@ -17,6 +17,9 @@ bool hasWindow();
 void close();
 void finish();
 
+/// Needs no context, so it may run on any thread.
+void premultiply(Pixels& pixels);
+
 /// A texture of the context, top row first, which can also be drawn into.
 class Sheet {
 public:
@@ -33,8 +36,8 @@ public:
     int height() const { return height_; }
     bool lost() const;
 
-    /// Takes and gives colours that are not premultiplied.
-    void write(int x, int y, Pixels pixels);
+    /// Takes premultiplied colours, while `read` gives straight ones.
+    void write(int x, int y, const Pixels& pixels);
     Pixels read();
 
     /// Without smoothing, each point takes the nearest pixel.

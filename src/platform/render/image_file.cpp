@@ -64,6 +64,33 @@ std::optional<Size> measureJpeg(std::istream& file) {
     return endsWithMark(file, "\xff\xd9") ? std::optional(Size{width, height}) : std::nullopt;
 }
 
+/// The library reads on past the end of a file as if there were more, so a chunk that claims to run past the end would
+/// have it read the same bytes for ever.
+bool chunksFit(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFraming = 12;  ///< The length, the type and the checksum.
+    for (std::size_t at = kSignature; bytes.size() - at >= kFraming;) {
+        std::uint32_t length = 0;
+        for (const char byte : bytes.substr(at, 4)) length = length << 8 | static_cast<std::uint8_t>(byte);
+        if (length > bytes.size() - at - kFraming) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kFraming + length;
+    }
+    return false;
+}
+
+/// Once, before threads decode side by side. The image library counts its users in plain variables, and SDL shares one
+/// description of each pixel format among all surfaces, made and freed under a lock of its own that the thread checker
+/// cannot see; those that pictures come in are made here, and kept.
+bool prepareForThreads() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888}) {
+        SDL_AllocFormat(format);
+    }
+    return true;
+}
+
 /// A stream that appends to a string.
 SDL_RWops writerTo(std::string& bytes) {
     SDL_RWops stream{};
@@ -85,6 +112,8 @@ std::optional<Size> measure(std::istream& file) {
 }
 
 std::optional<Pixels> decode(const std::string& bytes) {
+    [[maybe_unused]] static const bool prepared = prepareForThreads();
+    if (bytes.starts_with("\x89PNG") && !chunksFit(bytes)) return std::nullopt;
     const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     return surface ? pixelsOf(*surface) : std::nullopt;
 }

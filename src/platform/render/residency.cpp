@@ -1,6 +1,9 @@
 #include "platform/render/residency.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
 
 namespace mq::residency {
 namespace {
@@ -52,6 +55,8 @@ struct Store {
     std::optional<Page> page;  ///< The one being filled; the others live as long as their textures.
     int pagesOpened = 0;
     std::uint64_t frame = 0;
+    /// Textures that the workers are readying, oldest first.
+    std::vector<std::weak_ptr<Texture>> coming;
 };
 
 // Never destroyed, since the drawing surface may be gone at exit.
@@ -94,29 +99,10 @@ void openPage() {
     ++store().pagesOpened;
 }
 
-/// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas.
-Pixels cutOut(const Pixels& pixels, const Rect& box) {
-    const int left = static_cast<int>(box.left());
-    const int top = static_cast<int>(box.bottom());
-    const int width = static_cast<int>(box.size.width);
-    const int height = static_cast<int>(box.size.height);
-    Pixels cut{width + 2, height + 2};
-    cut.rgba.reserve(std::size_t{4} * cut.width * cut.height);
-    for (int y = -1; y <= height; ++y) {
-        const auto* first =
-            &pixels.rgba[(std::size_t{1} * pixels.width * (top + std::clamp(y, 0, height - 1)) + left) * 4];
-        const auto* end = first + 4 * width;
-        cut.rgba.insert(cut.rgba.end(), first, first + 4);
-        cut.rgba.insert(cut.rgba.end(), first, end);
-        cut.rgba.insert(cut.rgba.end(), end - 4, end);
-    }
-    return cut;
-}
-
-Placement upload(const Pixels& pixels) {
-    Placement placement{.coverage = coverageOf(pixels)};
+Placement upload(const decoding::Prepared& prepared) {
+    Placement placement{.coverage = prepared.coverage};
     if (placement.coverage.box.empty()) return placement;
-    Pixels cut = cutOut(pixels, placement.coverage.box);
+    const Pixels& cut = prepared.cut;
     placement.inAtlas =
         std::max(cut.width, cut.height) <= kLongestSideInAtlas && cut.width * cut.height <= kMostPixelsInAtlas;
     std::optional<Point> corner;
@@ -127,21 +113,48 @@ Placement upload(const Pixels& pixels) {
         corner.emplace();
         placement.sheet = std::make_shared<gpu::Sheet>(cut.width, cut.height);
     }
-    placement.sheet->write(static_cast<int>(corner->x), static_cast<int>(corner->y), std::move(cut));
+    placement.sheet->write(static_cast<int>(corner->x), static_cast<int>(corner->y), cut);
     placement.offset = *corner + Point{1, 1} - placement.coverage.box.origin;
     return placement;
+}
+
+/// A missing or damaged picture is reported when it is first drawn, whoever decoded it.
+void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared) {
+    if (!prepared) logging::missingAsset(texture->name);
+    texture->placement = prepared ? upload(*prepared) : Placement{};
+    store().residents.push_back(texture);
+}
+
+std::optional<decoding::Prepared> readied(Texture& texture) {
+    if (const auto job = std::exchange(texture.ahead, nullptr)) return decoding::take(*job);
+    return decoding::prepare(texture.source);
 }
 
 }  // namespace
 
 const Placement& place(const TexturePtr& texture) {
     texture->lastDrawnInFrame = store().frame;
-    if (!texture->placement) {
-        const std::optional<Pixels> pixels = texture->source();
-        texture->placement = pixels ? upload(*pixels) : Placement{};
-        store().residents.push_back(texture);
-    }
+    if (!texture->placement) admit(texture, readied(*texture));
     return *texture->placement;
+}
+
+void prepareAhead(const TexturePtr& texture) {
+    texture->lastDrawnInFrame = store().frame;
+    if (texture->placement || texture->ahead) return;
+    texture->ahead = decoding::start(texture->source);
+    store().coming.push_back(texture);
+}
+
+void placeReady(std::chrono::duration<double> time) {
+    const auto start = std::chrono::steady_clock::now();
+    std::erase_if(store().coming, [&](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture || !texture->ahead) return true;
+        if (std::chrono::steady_clock::now() - start >= time) return false;
+        if (decoding::progressOf(*texture->ahead) != decoding::Progress::Ready) return false;
+        admit(texture, readied(*texture));
+        return true;
+    });
 }
 
 void endFrame() {

@@ -16,7 +16,20 @@ std::optional<gpu::Sheet>& standIn() {
     return *instance;
 }
 
+/// What each frame may spend on placing the pictures of a scene that is fading in, before it shows.
+constexpr std::chrono::duration<double> kPlacingAhead = std::chrono::milliseconds(2);
+
+/// Its pictures are decoded by the workers and placed a few at a time while the scene before it fades out.
+void readyComingScene(const Surface& surface) {
+    Painter painter;
+    stage().drawComing(painter);
+    const std::vector<Quad> quads = painter.takeQuads();
+    for (const TexturePtr& picture : picturesIn(quads, surface)) residency::prepareAhead(picture);
+    residency::placeReady(kPlacingAhead);
+}
+
 FrameStats drawStage(gpu::Sheet* sheet, int width, int height) {
+    readyComingScene({sheet, width, height, kCanvas});
     const auto start = std::chrono::steady_clock::now();
     static std::size_t quadsOfLastFrame = 0;
     Painter painter;

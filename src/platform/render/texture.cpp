@@ -44,10 +44,14 @@ Pixels halve(const Pixels& full) {
 
 const TexturePtr& Texture::halved() {
     if (!halfSizeCopy) {
-        halfSizeCopy = std::make_shared<Texture>(Size{std::ceil(size.width / 2), std::ceil(size.height / 2)}, [this] {
-            const auto full = source();
-            return full ? std::optional(halve(*full)) : std::nullopt;
-        });
+        const Size half{std::ceil(size.width / 2), std::ceil(size.height / 2)};
+        halfSizeCopy = std::make_shared<Texture>(
+            half,
+            [source = source] {
+                const auto full = source();
+                return full ? std::optional(halve(*full)) : std::nullopt;
+            },
+            name);
     }
     return halfSizeCopy;
 }
@@ -80,12 +84,12 @@ std::unordered_map<std::string, Cached>& cache() {
 TexturePtr fromFile(const std::string& name, std::istream&& file, std::function<std::string()> readBytes) {
     const auto size = image_file::measure(file);
     if (!size) return nullptr;
-    return std::make_shared<Texture>(*size, [name, size = *size, readBytes = std::move(readBytes)] {
+    auto source = [size = *size, readBytes = std::move(readBytes)] {
         auto pixels = image_file::decode(readBytes());
         if (pixels && Point{pixels->width, pixels->height} == Point{size.width, size.height}) return pixels;
-        logging::missingAsset(name);
         return std::optional<Pixels>();
-    });
+    };
+    return std::make_shared<Texture>(*size, std::move(source), name);
 }
 
 TexturePtr fromBytes(const std::string& name, const std::string& bytes) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "platform/render/coverage.h"
+#include "platform/render/decoding.h"
 #include "platform/render/gpu.h"
 #include "platform/render/painter.h"
 
@@ -22,18 +20,23 @@ struct Placement {
 class Texture {
 public:
     Size size;
-    /// Gives the pixels whenever they are needed. A render target has none.
-    std::function<std::optional<Pixels>()> source;
+    /// Gives the pixels whenever they are needed, or nothing if the file is missing or damaged. A render target has
+    /// none.
+    decoding::Source source;
+    /// What the line about a missing asset names.
+    std::string name;
     /// What was drawn into a render target and has not yet reached its sheet.
     std::vector<Quad> pending;
 
     std::optional<Placement> placement;
     std::uint64_t lastDrawnInFrame = 0;
+    /// Its pixels, being readied by the workers.
+    std::shared_ptr<decoding::Job> ahead;
 
     TexturePtr halfSizeCopy;
 
     bool isTarget() const { return !source; }
-    /// A copy of half the width and height, for drawing it small. It must not be used after this one is gone.
+    /// A copy of half the width and height, for drawing it small.
     const TexturePtr& halved();
 };
 

@@ -76,6 +76,10 @@ void Stage::draw(Painter& painter) {
     painter.veil(kBlack, static_cast<int>(255 * (1 - std::abs(2 * progress - 1))));
 }
 
+void Stage::drawComing(Painter& painter) {
+    if (outgoing_ && fadeElapsed_ / fade_ < 0.5 && running_) running_->paint(painter, {});
+}
+
 void Stage::touchBegan(Point canvas) {
     if (takesInput()) input_.touchBegan(*running_, canvas);
 }

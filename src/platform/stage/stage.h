@@ -29,6 +29,8 @@ public:
     /// Runs what was posted and then, unless paused, moves the game on by `kStepSeconds`.
     void step();
     void draw(Painter& painter);
+    /// Paints the scene that is fading in while the one before it still shows, so that its pictures can be readied.
+    void drawComing(Painter& painter);
     /// Game time.
     double now() const { return static_cast<double>(steps_) * kStepSeconds; }
 

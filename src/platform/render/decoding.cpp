@@ -1,0 +1,170 @@
+#include "platform/render/decoding.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/render/gpu.h"
+
+namespace mq::decoding {
+namespace {
+
+/// Enough to ready the largest scene within half a second. Each holds a few copies of its picture while it decodes, so
+/// a third would raise the peak of memory as much as it shortened a change of scene, and leave fewer cores to the game.
+constexpr unsigned kMostWorkers = 2;
+
+/// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas.
+Pixels cutOut(const Pixels& pixels, const Rect& box) {
+    const int left = static_cast<int>(box.left());
+    const int top = static_cast<int>(box.bottom());
+    const int width = static_cast<int>(box.size.width);
+    const int height = static_cast<int>(box.size.height);
+    Pixels cut{width + 2, height + 2};
+    cut.rgba.reserve(std::size_t{4} * cut.width * cut.height);
+    for (int y = -1; y <= height; ++y) {
+        const auto* first =
+            &pixels.rgba[(std::size_t{1} * pixels.width * (top + std::clamp(y, 0, height - 1)) + left) * 4];
+        const auto* end = first + 4 * width;
+        cut.rgba.insert(cut.rgba.end(), first, first + 4);
+        cut.rgba.insert(cut.rgba.end(), first, end);
+        cut.rgba.insert(cut.rgba.end(), end - 4, end);
+    }
+    return cut;
+}
+
+/// Threads made through SDL, which frees what its libraries keep for each thread when one ends.
+class Workers {
+public:
+    Workers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+        for (unsigned i = 0; i < count; ++i) {
+            if (SDL_Thread* thread = SDL_CreateThread(&Workers::run, "decoding", this)) threads_.push_back(thread);
+        }
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    /// The jobs that are begun are finished first.
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
+    }
+
+    void add(const std::shared_ptr<Job>& job) {
+        {
+            const std::lock_guard lock(mutex);
+            queue_.push_back(job);
+        }
+        wake_.notify_one();
+    }
+
+    /// Guards every job's state.
+    std::mutex mutex;
+    std::condition_variable finished;
+
+private:
+    static int run(void* self) {
+        static_cast<Workers*>(self)->work();
+        return 0;
+    }
+
+    void work();
+
+    std::vector<SDL_Thread*> threads_;
+    std::deque<std::weak_ptr<Job>> queue_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+};
+
+/// Made when first needed, and stopped as the process exits.
+Workers& workers() {
+    static Workers instance;
+    return instance;
+}
+
+}  // namespace
+
+class Job {
+public:
+    explicit Job(Source source) : source(std::move(source)) {}
+
+    enum class State { Queued, Running, Done, Taken };
+
+    const Source source;
+    State state = State::Queued;
+    std::optional<Prepared> result;
+};
+
+namespace {
+
+void Workers::work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Job> job = queue_.front().lock();
+        queue_.pop_front();
+        if (!job || job->state != Job::State::Queued) continue;
+        job->state = Job::State::Running;
+        lock.unlock();
+        std::optional<Prepared> result = prepare(job->source);
+        lock.lock();
+        job->result = std::move(result);
+        job->state = Job::State::Done;
+        finished.notify_all();
+        // Should the texture be gone, its pixels are freed here, outside the lock.
+        lock.unlock();
+        job.reset();
+        lock.lock();
+    }
+}
+
+}  // namespace
+
+std::optional<Prepared> prepare(const Source& source) {
+    const std::optional<Pixels> pixels = source();
+    if (!pixels) return std::nullopt;
+    Prepared prepared{coverageOf(*pixels)};
+    if (prepared.coverage.box.empty()) return prepared;
+    prepared.cut = cutOut(*pixels, prepared.coverage.box);
+    gpu::premultiply(prepared.cut);
+    return prepared;
+}
+
+std::shared_ptr<Job> start(Source source) {
+    auto job = std::make_shared<Job>(std::move(source));
+    workers().add(job);
+    return job;
+}
+
+Progress progressOf(const Job& job) {
+    const std::lock_guard lock(workers().mutex);
+    if (job.state != Job::State::Done) return Progress::Waiting;
+    return job.result ? Progress::Ready : Progress::Failed;
+}
+
+std::optional<Prepared> take(Job& job) {
+    std::unique_lock lock(workers().mutex);
+    if (job.state == Job::State::Queued || job.state == Job::State::Taken) {
+        job.state = Job::State::Running;
+        lock.unlock();
+        std::optional<Prepared> result = prepare(job.source);
+        lock.lock();
+        job.state = Job::State::Taken;
+        return result;
+    }
+    workers().finished.wait(lock, [&] { return job.state == Job::State::Done; });
+    job.state = Job::State::Taken;
+    return std::move(job.result);
+}
+
+}  // namespace mq::decoding

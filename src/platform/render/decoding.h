@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/render/coverage.h"
+
+/// Readies pictures for the drawing surface: decoded, trimmed to what shows and premultiplied. Workers that live as
+/// long as the process do it ahead of time, so that a new scene's pictures are ready by the time it is first drawn.
+namespace mq::decoding {
+
+using Source = std::function<std::optional<Pixels>()>;
+
+/// A picture's pixels, ready to be written to a sheet.
+struct Prepared {
+    Coverage coverage;
+    /// The covered box with its edges repeated once all round, premultiplied; empty if nothing shows.
+    Pixels cut;
+};
+
+/// Nothing if the source gives nothing. Touches nothing shared, so it may run on any thread.
+std::optional<Prepared> prepare(const Source& source);
+
+/// A picture that the workers are readying.
+class Job;
+enum class Progress { Waiting, Ready, Failed };
+
+/// Hands a copy of the source to the workers. A job that nobody holds any longer is skipped.
+std::shared_ptr<Job> start(Source source);
+Progress progressOf(const Job& job);
+/// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
+std::optional<Prepared> take(Job& job);
+
+}  // namespace mq::decoding
