@@ -167,6 +167,30 @@ TEST_F(Drawing, ManyPicturesShareFewDrawCallsAndSurviveTheAtlasStartingAfresh) {
     }
 }
 
+// After calm frames the atlas has its next page ready; the pages after that one are each new again.
+TEST_F(Drawing, PicturesOnAnAtlasPageMadeAheadKeepTheirOwnPixels) {
+    constexpr int kSide = 380;  // 25 to a page
+    const auto colorOf = [](int i) { return Rgba{4 * i, 255 - 4 * i, 100}; };
+    const auto addTiles = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            const auto [r, g, b, a] = colorOf(i);
+            std::vector<std::uint8_t> rgba;
+            for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+                for (const int channel : {r, g, b, a}) rgba.push_back(channel);
+            }
+            // Narrow rather than small, so that each is drawn from its own picture.
+            scene->add<Sprite>(textures::fromPixels({kSide, kSide, std::move(rgba)}), Point{12 + 18.0f * i, 384})
+                ->setScaleX(0.04f);
+        }
+    };
+    addTiles(0, 15);
+    for (int frame = 0; frame < 12; ++frame) shoot();
+    // The rest of the first page, all of the one made ahead, and part of a third.
+    addTiles(15, 40);
+    const Shot shot = shoot();
+    for (int i = 0; i < 55; ++i) EXPECT_EQ(shot.at(12 + 18 * i, 384), colorOf(i)) << i;
+}
+
 TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
     const std::string whole = *files::read("flag.png");
     std::string scrambled = whole;

@@ -39,6 +39,8 @@ public:
         return Point{best->filled - width, best->top};
     }
 
+    bool wellFilled() const { return filled_ >= kPageSide / 2; }
+
 private:
     static constexpr int kShelfStep = 16;
     struct Shelf {
@@ -53,8 +55,12 @@ private:
 struct Store {
     std::vector<std::weak_ptr<Texture>> residents;
     std::optional<Page> page;  ///< The one being filled; the others live as long as their textures.
+    /// Made in a calm frame once the page is well filled, since a software renderer takes long to make one.
+    std::optional<Page> spare;
     int pagesOpened = 0;
     std::uint64_t frame = 0;
+    /// The last frame that placed a picture or changed the scene.
+    std::uint64_t lastBusyFrame = 0;
     /// Textures that the workers are readying, oldest first.
     std::vector<std::weak_ptr<Texture>> coming;
 };
@@ -95,7 +101,12 @@ void openPage() {
         evictIf(inAtlas);
         store().pagesOpened = 0;
     }
-    store().page.emplace();
+    if (store().spare) {
+        store().page.emplace(std::move(*store().spare));
+        store().spare.reset();
+    } else {
+        store().page.emplace();
+    }
     ++store().pagesOpened;
 }
 
@@ -123,6 +134,7 @@ void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& p
     if (!prepared) logging::missingAsset(texture->name);
     texture->placement = prepared ? upload(*prepared) : Placement{};
     store().residents.push_back(texture);
+    store().lastBusyFrame = store().frame;
 }
 
 std::optional<decoding::Prepared> readied(Texture& texture) {
@@ -157,10 +169,17 @@ void placeReady(std::chrono::duration<double> time) {
     });
 }
 
-void endFrame() {
+void endFrame(bool calm) {
+    // Frames without a new picture or a change of scene before the next page is made.
+    constexpr std::uint64_t kSettlingFrames = 10;
+    if (!calm) store().lastBusyFrame = store().frame;
     for (std::uint64_t patience = kIdleFrames; patience > 0; patience /= 2) {
         evictIf([=](const Texture& texture) { return hasOwnSheet(texture) && idleFrames(texture) >= patience; });
         if (pixelsOfResidents(hasOwnSheet) <= kPixelBudget) break;
+    }
+    if (!store().spare && store().page && store().page->wellFilled() &&
+        store().frame - store().lastBusyFrame >= kSettlingFrames) {
+        store().spare.emplace();
     }
     ++store().frame;
 }
@@ -168,6 +187,7 @@ void endFrame() {
 void evictAll() {
     evictIf([](const Texture&) { return true; });
     store().page.reset();
+    store().spare.reset();
     store().pagesOpened = 0;
 }
 

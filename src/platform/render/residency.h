@@ -15,7 +15,8 @@ const Placement& place(const TexturePtr& texture);
 void prepareAhead(const TexturePtr& texture);
 /// Places textures whose pixels the workers have readied, for about this long.
 void placeReady(std::chrono::duration<double> time);
-void endFrame();
+/// In a calm frame, where no scene changes, it may make ready what the next change will need.
+void endFrame(bool calm);
 void evictAll();
 
 }  // namespace mq::residency

@@ -40,7 +40,7 @@ FrameStats drawStage(gpu::Sheet* sheet, int width, int height) {
     const std::chrono::duration<double> listTime = std::chrono::steady_clock::now() - start;
 
     const int drawCalls = renderer::render(quads, {sheet, width, height, kCanvas}, renderer::Ground::Black);
-    residency::endFrame();
+    residency::endFrame(!stage().changingScene());
     return {drawCalls, listTime.count()};
 }
 
