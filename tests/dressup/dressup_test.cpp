@@ -2,6 +2,7 @@
 #include "platform/render/image_file.h"
 #include "shell/toolkit/toolkit.h"
 #include "support/game_test.h"
+#include "support/pack_picture.h"
 #include "support/reference_picture.h"
 
 namespace mq::test {
@@ -168,11 +169,11 @@ TEST_F(DressUp, DressesPageFromTheFirstToTheSixth) {
 
 /// How far right the picture's ink reaches on the canvas, counting what is more than faintly drawn.
 float inkRightEdge(const Node& shown, const std::string& image) {
-    const Pixels pixels = image_file::decode(files::read(image).value_or("")).value_or(Pixels{});
+    const Pixels pixels = packPicture(image);
     int right = -1;
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = right + 1; x < pixels.width; ++x) {
-            if (pixels.rgba[4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3] > 64) right = x;
+            if (alphaAt(pixels, x, y) > 64) right = x;
         }
     }
     return shown.toWorld({static_cast<float>(right + 1), 0}).x;

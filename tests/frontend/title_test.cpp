@@ -1,9 +1,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/files/files.h"
-#include "platform/render/image_file.h"
 #include "support/game_test.h"
+#include "support/pack_picture.h"
 
 namespace mq::test {
 namespace {
@@ -62,15 +61,14 @@ TEST_F(Title, ThePlayButtonStandsOnABadgeOfItsOwn) {
     const Node& badge = player.find("MS_ButtonPlayRaysEffect.png");
     const Point offset = button.position() - badge.position();
     ASSERT_LT(std::hypot(offset.x, offset.y), 8) << "the button is not in front of its rays";
-    const Pixels pixels = image_file::decode(files::read("MS_ButtonPlayRaysEffect.png").value()).value();
+    const Pixels pixels = packPicture("MS_ButtonPlayRaysEffect.png");
     const float buttonRadius = button.size().width / 2;
     for (int degrees = 0; degrees < 360; degrees += 5) {
         for (const float beyond : {6.0f, 12.0f}) {
             const float radius = buttonRadius + beyond;
             const auto x = static_cast<int>(pixels.width / 2.0f + radius * std::cos(degrees * 3.14159f / 180));
             const auto y = static_cast<int>(pixels.height / 2.0f + radius * std::sin(degrees * 3.14159f / 180));
-            EXPECT_EQ(pixels.rgba.at(4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3), 255)
-                << degrees << " degrees round, " << beyond << " beyond the button";
+            EXPECT_EQ(alphaAt(pixels, x, y), 255) << degrees << " degrees round, " << beyond << " beyond the button";
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "shell/toolkit/girls.h"
 #include "shell/toolkit/text.h"
 #include "support/game_test.h"
+#include "support/pack_picture.h"
 
 namespace mq::test {
 namespace {
@@ -15,11 +16,7 @@ class ShowsPack : public GameTest {
 protected:
     void SetUp() override { game.start(SceneId::LevelScreen); }
 
-    static Pixels picture(const std::string& name) {
-        const auto bytes = files::read(name);
-        if (!bytes) ADD_FAILURE() << name << " is not in the pack";
-        return image_file::decode(bytes.value_or("")).value_or(Pixels{});
-    }
+    static Pixels picture(const std::string& name) { return packPicture(name); }
 };
 
 /// A point of the canvas, and the centre of a picture drawn on it.
@@ -30,10 +27,8 @@ struct Spot {
 
 /// The alpha of a picture whose centre is drawn at `spot.centre`, where it covers `spot.at`.
 int alphaAt(const Pixels& pixels, Spot spot) {
-    const int x = static_cast<int>(spot.at.x - spot.centre.x + pixels.width / 2.0f);
-    const int y = static_cast<int>(spot.centre.y - spot.at.y + pixels.height / 2.0f);
-    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return -1;
-    return pixels.rgba.at(4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3);
+    return test::alphaAt(pixels, static_cast<int>(spot.at.x - spot.centre.x + pixels.width / 2.0f),
+                         static_cast<int>(spot.centre.y - spot.at.y + pixels.height / 2.0f));
 }
 
 TEST_F(ShowsPack, LetTheRampAndTheTvScreenBeSeenThroughWhatLiesOverThem) {

@@ -5,6 +5,7 @@
 #include "platform/render/image_file.h"
 #include "platform/render/sprite.h"
 #include "support/game_test.h"
+#include "support/pack_picture.h"
 #include "support/spa_moves.h"
 
 // A child works with what she sees of a tool: the foam, the tip, the spout. These tests hold each tool where the scene
@@ -23,17 +24,10 @@ constexpr Seconds kSettling = 1s;
 
 class SpaToolArt : public GameTest {
 protected:
-    static Pixels picture(const std::string& name) {
-        const auto bytes = files::read(name);
-        if (!bytes) ADD_FAILURE() << name << " is not in the pack";
-        return image_file::decode(bytes.value_or("")).value_or(Pixels{});
-    }
+    static Pixels picture(const std::string& name) { return packPicture(name); }
 
     static int alphaAt(const Pixels& pixels, Point pixel) {
-        const int x = static_cast<int>(pixel.x);
-        const int y = static_cast<int>(pixel.y);
-        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return 0;
-        return pixels.rgba.at(4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3);
+        return test::alphaAt(pixels, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
     /// Where a point of the layer falls in the picture of the sprite, from its top-left corner.

@@ -8,6 +8,7 @@
 #include "shell/toolkit/layout.h"
 #include "story/photos/photo_files.h"
 #include "support/game_test.h"
+#include "support/pack_picture.h"
 #include "support/photo_steps.h"
 
 namespace mq::test {
@@ -73,11 +74,11 @@ TEST_F(Mall, ItsHintDrawsNothingToTapBesideTheStudio) {
     const Node& hint = player.find("SPM_Backgroundtransparent.png");
     const Node& studio = player.find("SPM_Photoshoot.png");
     const Rect live = studio.toWorldTransform().hull(studio.contentBox());
-    const Pixels pixels = image_file::decode(files::read("SPM_Backgroundtransparent.png").value()).value();
+    const Pixels pixels = packPicture("SPM_Backgroundtransparent.png");
     int solid = 0;
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
-            const auto alpha = pixels.rgba[4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3];
+            const int alpha = alphaAt(pixels, x, y);
             const Point at = hint.toWorld({static_cast<float>(x) + 0.5f, static_cast<float>(pixels.height - y) - 0.5f});
             if (alpha > 128 && !live.contains(at)) ++solid;
         }
