@@ -6,6 +6,7 @@
 #include "platform/render/clip.h"
 #include "platform/render/progress_bar.h"
 #include "platform/render/render_target.h"
+#include "platform/render/texture_state.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace mq {
@@ -259,6 +260,97 @@ TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsRepor
     EXPECT_EQ(shot.at(700, 100), (Rgba{200, 100, 50}));
     EXPECT_EQ(shot.at(100, 100), kDark);
     EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
+}
+
+// The sheet of a large picture of the next scene is made while the workers decode it, as large as the whole picture.
+TEST_F(Drawing, ALargePictureOfTheNextSceneHasItsSheetMadeAheadAndKeepsItsPixels) {
+    const auto inside = [](int x, int y, int left, int top, int right, int bottom) {
+        return x >= left && x < right && y >= top && y < bottom;
+    };
+    paint("wide.png", 1100, 200, [&](int x, int y) {
+        return !inside(x, y, 20, 20, 1080, 180) ? kClear : x < 550 ? Rgba{200, 100, 50} : Rgba{50, 100, 200};
+    });
+    // As large, but what shows of it is small enough for the atlas.
+    paint("speck.png", 1100, 200, [&](int x, int y) { return inside(x, y, 500, 80, 540, 120) ? kGreen : kClear; });
+    auto coming = std::make_unique<Layer>();
+    coming->add<Sprite>("wide.png", Point{512, 500});
+    coming->add<Sprite>("speck.png", Point{512, 200});
+    shoot();
+
+    stage().replaceScene(std::move(coming), 1);
+    while (stage().changingScene()) {
+        stage().step();
+        shoot();
+    }
+    const Shot shot = shoot();
+    EXPECT_EQ(shot.at(300, 500), (Rgba{200, 100, 50}));
+    EXPECT_EQ(shot.at(800, 500), (Rgba{50, 100, 200}));
+    EXPECT_EQ(shot.at(480, 200), kGreen);
+    EXPECT_EQ(shot.at(520, 200), kDark);
+    const Placement& wide = *textures::load("wide.png")->placement;
+    EXPECT_THAT(std::vector({wide.inAtlas, textures::load("speck.png")->placement->inAtlas}), ElementsAre(false, true));
+    EXPECT_EQ(wide.sheet->width(), 1102);
+}
+
+// The frames after the one shown are decoded meanwhile, but placed only when they show.
+TEST_F(Drawing, AnAnimationReadiesTheFramesAfterTheOneShownAndLetsThemGoIfTheyNeverShow) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        frames.push_back("frame" + std::to_string(i) + ".png");
+        paint(frames.back(), 30, 30, [i](int, int) { return Rgba{50 * i, 0, 100}; });
+    }
+    auto* sprite = scene->add<Sprite>(frames[0], Point{100, 100});
+    sprite->run(animate(frames, 0.5f));
+    stage().step();
+    shoot();
+    const auto readied = [](const std::string& name) { return textures::load(name)->ahead != nullptr; };
+    EXPECT_THAT(std::vector({readied(frames[1]), readied(frames[2]), readied(frames[3])}),
+                ElementsAre(true, true, false));
+    EXPECT_FALSE(textures::load(frames[1])->placement);
+
+    for (int i = 0; i < 30; ++i) stage().step();
+    EXPECT_EQ(shoot().at(100, 100), (Rgba{50, 0, 100}));
+    EXPECT_TRUE(readied(frames[3]));
+    sprite->removeFromParent();
+    for (int i = 0; i < 62; ++i) shoot();
+    EXPECT_FALSE(readied(frames[3]));
+}
+
+// Pictures that show keep their place as the atlas starts afresh, on a page that shows a good share of itself.
+TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
+    constexpr int kSide = 398;  // 25 to a page
+    int made = 0;
+    const auto addTile = [&](Node& parent, int i) {
+        const Rgba color{3 * (made % 80), 255 - 3 * (made % 80), 100};
+        ++made;
+        std::vector<std::uint8_t> rgba;
+        for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+            for (const int channel : {color.r, color.g, color.b, color.a}) rgba.push_back(channel);
+        }
+        parent.add<Sprite>(textures::fromPixels({kSide, kSide, std::move(rgba)}), Point{12 + 18.0f * i, 384})
+            ->setScaleX(0.04f);
+    };
+    Node* shown = scene->add<Node>();
+    for (int i = 0; i < 8; ++i) addTile(*shown, i);
+    shoot();
+    std::vector<std::weak_ptr<gpu::Sheet>> pages;
+    for (Node* tile : shown->children()) pages.push_back(static_cast<Sprite*>(tile)->texture()->placement->sheet);
+
+    // Each group shows once, in a frame of its own, until a fourth page is wanted.
+    for (int group = 0; group < 8; ++group) {
+        Node* passing = scene->add<Node>();
+        for (int i = 0; i < 10; ++i) addTile(*passing, 10 + i);
+        shoot();
+        passing->removeFromParent();
+    }
+    const Shot shot = shoot();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const auto* tile = static_cast<Sprite*>(shown->children()[i]);
+        EXPECT_EQ(tile->texture()->placement->sheet, pages[i].lock()) << i;
+        EXPECT_EQ(shot.at(12 + 18 * static_cast<int>(i), 384),
+                  (Rgba{3 * static_cast<int>(i), 255 - 3 * static_cast<int>(i), 100}))
+            << i;
+    }
 }
 
 TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {

@@ -228,12 +228,26 @@ Action progressTo(float seconds, float percent) {
 Action animate(std::vector<std::string> images, float secondsPerFrame) {
     if (images.empty()) return wait(0);
     const int count = static_cast<int>(images.size());
+    auto frames = std::make_shared<const std::vector<std::string>>(std::move(images));
+    // The frames after the one that shows are readied meanwhile, so that none waits to be decoded.
+    const auto readyAfter = [frames, count](Sprite& sprite, int shown) {
+        constexpr int kReadied = 2;
+        const auto first = frames->begin() + std::min(shown + 1, count);
+        sprite.setComingImages({first, frames->begin() + std::min(shown + 1 + kReadied, count)});
+    };
     return tween(
-        secondsPerFrame * static_cast<float>(count), [](Node&) { return -1; },
-        [images = std::move(images), count](Node& node, int& shown, float share) {
+        secondsPerFrame * static_cast<float>(count),
+        [readyAfter](Node& node) {
+            readyAfter(dynamic_cast<Sprite&>(node), -1);
+            return -1;
+        },
+        [frames, count, readyAfter](Node& node, int& shown, float share) {
             constexpr float kRounding = 1e-3f;
             const int frame = std::clamp(static_cast<int>(share * static_cast<float>(count) + kRounding), 0, count - 1);
-            if (std::exchange(shown, frame) != frame) dynamic_cast<Sprite&>(node).setImage(images[frame]);
+            if (std::exchange(shown, frame) == frame) return;
+            auto& sprite = dynamic_cast<Sprite&>(node);
+            sprite.setImage((*frames)[frame]);
+            readyAfter(sprite, frame);
         });
 }
 

@@ -158,7 +158,8 @@ Batches batchPictures(std::span<const Quad> quads, const Surface& surface) {
     const bool covered = cover != quads.rend();
     if (covered) quads = quads.last(cover - quads.rbegin() + 1);
     // The workers decode the new pictures side by side, while this thread places them in turn.
-    for (const TexturePtr& picture : picturesIn(quads, surface)) residency::prepareAhead(picture);
+    for (const TexturePtr& picture : picturesIn(quads, surface))
+        residency::prepareAhead(picture, residency::Wanted::Now);
     Batcher batcher(surface, quads.size());
     for (const Quad& quad : quads) {
         if (isShrunk(quad, surface)) {

@@ -59,10 +59,12 @@ public:
         for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
     }
 
-    void add(const std::shared_ptr<Job>& job) {
+    void add(const std::shared_ptr<Job>& job, Urgency urgency) {
         {
             const std::lock_guard lock(mutex);
-            queue_.push_back(job);
+            const auto later =
+                std::ranges::find_if(queue_, [&](const Queued& queued) { return before(urgency, queued.urgency); });
+            queue_.insert(later, {job, urgency});
         }
         wake_.notify_one();
     }
@@ -80,7 +82,14 @@ private:
     void work();
 
     std::vector<SDL_Thread*> threads_;
-    std::deque<std::weak_ptr<Job>> queue_;
+    struct Queued {
+        std::weak_ptr<Job> job;
+        Urgency urgency;
+    };
+
+    static bool before(const Urgency& a, const Urgency& b) { return a.soon != b.soon ? a.soon : a.pixels > b.pixels; }
+
+    std::deque<Queued> queue_;
     std::condition_variable wake_;
     bool stopping_ = false;
 };
@@ -111,7 +120,7 @@ void Workers::work() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        std::shared_ptr<Job> job = queue_.front().lock();
+        std::shared_ptr<Job> job = queue_.front().job.lock();
         queue_.pop_front();
         if (!job || job->state != Job::State::Queued) continue;
         job->state = Job::State::Running;
@@ -140,9 +149,9 @@ std::optional<Prepared> prepare(const Source& source) {
     return prepared;
 }
 
-std::shared_ptr<Job> start(Source source) {
+std::shared_ptr<Job> start(Source source, Urgency urgency) {
     auto job = std::make_shared<Job>(std::move(source));
-    workers().add(job);
+    workers().add(job, urgency);
     return job;
 }
 

@@ -26,8 +26,14 @@ std::optional<Prepared> prepare(const Source& source);
 class Job;
 enum class Progress { Waiting, Ready, Failed };
 
+/// How soon a picture is wanted. Among pictures wanted as soon, the largest is begun first, since it takes longest.
+struct Urgency {
+    bool soon = false;  ///< Drawn now or in a few frames, rather than in the next scene.
+    double pixels = 0;  ///< That the source reads.
+};
+
 /// Hands a copy of the source to the workers. A job that nobody holds any longer is skipped.
-std::shared_ptr<Job> start(Source source);
+std::shared_ptr<Job> start(Source source, Urgency urgency);
 Progress progressOf(const Job& job);
 /// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
 std::optional<Prepared> take(Job& job);

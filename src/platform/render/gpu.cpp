@@ -187,6 +187,10 @@ void finish() {
     if (context.state == Context::State::Open) glFinish();
 }
 
+void flush() {
+    if (context.state == Context::State::Open) glFlush();
+}
+
 Sheet::Sheet(int width, int height, Edges edges) : width_(width), height_(height), context_(contextNumber) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -16,6 +16,8 @@ bool hasWindow();
 /// Sheets that outlive this are lost.
 void close();
 void finish();
+/// Starts drawing what has been sent, without waiting for it.
+void flush();
 
 /// Needs no context, so it may run on any thread.
 void premultiply(Pixels& pixels);

@@ -40,9 +40,9 @@ Rect Quad::hull(const Rect& part) const {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
-void Painter::picture(const TexturePtr& texture, const Rect& source, const Rect& area, const Transform& toWorld,
-                      Ink ink) {
-    if (!texture || source.empty() || (ink.opacity <= 0 && !keepsTransparent_)) return;
+std::optional<Quad> Painter::quadOf(const TexturePtr& texture, const Rect& source, const Rect& area,
+                                    const Transform& toWorld, Ink ink) const {
+    if (!texture || source.empty()) return std::nullopt;
     ink.opacity = std::clamp(ink.opacity, 0, 255);
     Quad quad{.source = source,
               .corner = inPerspective(toWorld.toSpace({area.left(), area.top(), 0}), 1),
@@ -50,10 +50,22 @@ void Painter::picture(const TexturePtr& texture, const Rect& source, const Rect&
               .down = inPerspective(toWorld.turn({0, -area.size.height / source.size.height, 0}), 0),
               .ink = ink,
               .globalZOrder = globalZOrder_};
-    if (!quad.hull(source).intersects({{}, view_})) return;
+    if (!quad.hull(source).intersects({{}, view_})) return std::nullopt;
     quad.texture = texture;
-    quad.mask = mask_;
-    quads_.push_back(std::move(quad));
+    return quad;
+}
+
+void Painter::picture(const TexturePtr& texture, const Rect& source, const Rect& area, const Transform& toWorld,
+                      Ink ink) {
+    if (ink.opacity <= 0 && !keepsTransparent_) return;
+    if (std::optional<Quad> quad = quadOf(texture, source, area, toWorld, ink)) {
+        quad->mask = mask_;
+        quads_.push_back(std::move(*quad));
+    }
+}
+
+void Painter::expect(const TexturePtr& texture, const Rect& source, const Rect& area, const Transform& toWorld) {
+    if (std::optional<Quad> quad = quadOf(texture, source, area, toWorld, {})) expected_.push_back(std::move(*quad));
 }
 
 void Painter::veil(Color color, int opacity) {

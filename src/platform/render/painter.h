@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -58,6 +60,8 @@ public:
     /// Draws the part `source` of the texture (in pixels, counted from its top-left corner, y down) over `area` of the
     /// space that `toWorld` maps to the canvas. A negative side of `area` mirrors the picture.
     void picture(const TexturePtr& texture, const Rect& source, const Rect& area, const Transform& toWorld, Ink ink);
+    /// A picture that is soon to be drawn in this way, so that it can be readied. It does not show.
+    void expect(const TexturePtr& texture, const Rect& source, const Rect& area, const Transform& toWorld);
     /// Covers the whole canvas.
     void veil(Color color, int opacity);
     /// For what is drawn from now on; a higher value covers a lower one whatever the order of drawing.
@@ -72,10 +76,15 @@ public:
     void reserve(std::size_t quads) { quads_.reserve(quads); }
     /// Gives up all that was drawn, back to front.
     std::vector<Quad> takeQuads();
+    std::vector<Quad> takeExpected() { return std::exchange(expected_, {}); }
 
 private:
+    std::optional<Quad> quadOf(const TexturePtr& texture, const Rect& source, const Rect& area,
+                               const Transform& toWorld, Ink ink) const;
+
     Size view_;
     std::vector<Quad> quads_;
+    std::vector<Quad> expected_;
     std::shared_ptr<const Mask> mask_;
     float globalZOrder_ = 0;
     bool keepsTransparent_ = false;

@@ -16,6 +16,8 @@ constexpr int kUsualPages = 3;
 /// For the pictures outside the atlas: 80 MB.
 constexpr float kPixelBudget = 20e6f;
 constexpr std::uint64_t kIdleFrames = 600;
+/// A picture that was expected but has not shown for this long lets its readied pixels go.
+constexpr std::uint64_t kExpectedFrames = 60;
 
 /// Filled in shelves, from the top.
 class Page {
@@ -39,8 +41,6 @@ public:
         return Point{best->filled - width, best->top};
     }
 
-    bool wellFilled() const { return filled_ >= kPageSide / 2; }
-
 private:
     static constexpr int kShelfStep = 16;
     struct Shelf {
@@ -55,14 +55,16 @@ private:
 struct Store {
     std::vector<std::weak_ptr<Texture>> residents;
     std::optional<Page> page;  ///< The one being filled; the others live as long as their textures.
-    /// Made in a calm frame once the page is well filled, since a software renderer takes long to make one.
+    /// Made in a calm frame, since a software renderer takes long to make one.
     std::optional<Page> spare;
     int pagesOpened = 0;
     std::uint64_t frame = 0;
     /// The last frame that placed a picture or changed the scene.
     std::uint64_t lastBusyFrame = 0;
-    /// Textures that the workers are readying, oldest first.
+    /// Textures of the next scene that the workers are readying, oldest first.
     std::vector<std::weak_ptr<Texture>> coming;
+    /// Textures that the workers are readying for frames soon to be drawn.
+    std::vector<std::weak_ptr<Texture>> expected;
 };
 
 // Never destroyed, since the drawing surface may be gone at exit.
@@ -93,13 +95,41 @@ bool inAtlas(const Texture& texture) { return texture.placement->inAtlas; }
 bool hasOwnSheet(const Texture& texture) { return texture.placement->sheet && !inAtlas(texture); }
 std::uint64_t idleFrames(const Texture& texture) { return store().frame - texture.lastDrawnInFrame; }
 
-/// Places in a page are never reused. Instead the atlas starts afresh once it is large and mostly unused.
+bool isShown(const Texture& texture) { return idleFrames(texture) <= 1; }
+
+/// A page of the atlas, and how many of its pixels show.
+using PageShown = std::pair<const gpu::Sheet*, float>;
+
+std::vector<PageShown> shownPixelsOfPages() {
+    std::vector<PageShown> pages;
+    for (const auto& resident : store().residents) {
+        const TexturePtr texture = resident.lock();
+        if (!texture || !inAtlas(*texture)) continue;
+        const gpu::Sheet* sheet = texture->placement->sheet.get();
+        auto page = std::ranges::find(pages, sheet, &PageShown::first);
+        if (page == pages.end()) page = pages.insert(pages.end(), {sheet, 0.0f});
+        if (isShown(*texture))
+            page->second += texture->placement->coverage.box.size.width * texture->placement->coverage.box.size.height;
+    }
+    return pages;
+}
+
+/// Places in a page are never reused. Instead the atlas starts afresh once it is large and mostly unused. What shows
+/// keeps its place on a page that still shows a good share of itself, so that a change of scene need not place the
+/// pictures of the scene before it again; the other pages go whole.
 void openPage() {
-    const float shown = pixelsOfResidents([](const Texture& t) { return inAtlas(t) && idleFrames(t) <= 1; });
-    if (store().pagesOpened >= kUsualPages &&
-        shown * 3 < static_cast<float>(store().pagesOpened) * kPageSide * kPageSide) {
-        evictIf(inAtlas);
-        store().pagesOpened = 0;
+    constexpr float kPagePixels = kPageSide * kPageSide;
+    constexpr float kKeptShare = 0.25f;
+    auto pages = shownPixelsOfPages();
+    float shown = 0;
+    for (const auto& page : pages) shown += page.second;
+    if (store().pagesOpened >= kUsualPages && shown * 3 < static_cast<float>(store().pagesOpened) * kPagePixels) {
+        std::erase_if(pages, [](const PageShown& page) { return page.second < kKeptShare * kPagePixels; });
+        const auto kept = [&](const Texture& t) {
+            return isShown(t) && std::ranges::find(pages, t.placement->sheet.get(), &PageShown::first) != pages.end();
+        };
+        evictIf([&](const Texture& t) { return inAtlas(t) && !kept(t); });
+        store().pagesOpened = static_cast<int>(pages.size());
     }
     if (store().spare) {
         store().page.emplace(std::move(*store().spare));
@@ -110,7 +140,7 @@ void openPage() {
     ++store().pagesOpened;
 }
 
-Placement upload(const decoding::Prepared& prepared) {
+Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet> sheetAhead) {
     Placement placement{.coverage = prepared.coverage};
     if (placement.coverage.box.empty()) return placement;
     const Pixels& cut = prepared.cut;
@@ -122,7 +152,8 @@ Placement upload(const decoding::Prepared& prepared) {
         placement.sheet = store().page->sheet;
     } else {
         corner.emplace();
-        placement.sheet = std::make_shared<gpu::Sheet>(cut.width, cut.height);
+        const bool fits = sheetAhead && sheetAhead->width() >= cut.width && sheetAhead->height() >= cut.height;
+        placement.sheet = fits ? std::move(sheetAhead) : std::make_shared<gpu::Sheet>(cut.width, cut.height);
     }
     placement.sheet->write(static_cast<int>(corner->x), static_cast<int>(corner->y), cut);
     placement.offset = *corner + Point{1, 1} - placement.coverage.box.origin;
@@ -132,7 +163,8 @@ Placement upload(const decoding::Prepared& prepared) {
 /// A missing or damaged picture is reported when it is first drawn, whoever decoded it.
 void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared) {
     if (!prepared) logging::missingAsset(texture->name);
-    texture->placement = prepared ? upload(*prepared) : Placement{};
+    texture->placement = prepared ? upload(*prepared, std::exchange(texture->sheetAhead, nullptr)) : Placement{};
+    texture->sheetAhead.reset();
     store().residents.push_back(texture);
     store().lastBusyFrame = store().frame;
 }
@@ -150,11 +182,17 @@ const Placement& place(const TexturePtr& texture) {
     return *texture->placement;
 }
 
-void prepareAhead(const TexturePtr& texture) {
-    texture->lastDrawnInFrame = store().frame;
+void prepareAhead(const TexturePtr& texture, Wanted wanted) {
+    if (wanted == Wanted::Soon) {
+        if (texture->placement) return;
+        texture->lastExpectedInFrame = store().frame;
+    } else {
+        texture->lastDrawnInFrame = store().frame;
+    }
     if (texture->placement || texture->ahead) return;
-    texture->ahead = decoding::start(texture->source);
-    store().coming.push_back(texture);
+    texture->ahead = decoding::start(texture->source, {wanted != Wanted::WithNextScene, texture->sourcePixels});
+    if (wanted == Wanted::Soon) store().expected.push_back(texture);
+    if (wanted == Wanted::WithNextScene) store().coming.push_back(texture);
 }
 
 void placeReady(std::chrono::duration<double> time) {
@@ -169,16 +207,57 @@ void placeReady(std::chrono::duration<double> time) {
     });
 }
 
+namespace {
+
+bool needsOwnSheet(Size size) {
+    const float width = size.width + 2;
+    const float height = size.height + 2;
+    return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
+}
+
+/// For the largest picture of the next scene that the atlas cannot take, with its edges. Its pixels may turn out to
+/// cover less, and then it has room to spare.
+void makeSheetAhead() {
+    TexturePtr largest;
+    for (const auto& entry : store().coming) {
+        TexturePtr texture = entry.lock();
+        if (!texture || !texture->ahead || texture->sheetAhead || !needsOwnSheet(texture->size)) continue;
+        if (!largest || texture->sourcePixels > largest->sourcePixels) largest = std::move(texture);
+    }
+    if (!largest) return;
+    // A software renderer draws the frame meanwhile.
+    gpu::flush();
+    largest->sheetAhead = std::make_shared<gpu::Sheet>(static_cast<int>(largest->size.width) + 2,
+                                                       static_cast<int>(largest->size.height) + 2);
+}
+
+void letStaleExpectationsGo() {
+    std::erase_if(store().expected, [](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture || !texture->ahead) return true;
+        const std::uint64_t lastWanted = std::max(texture->lastExpectedInFrame, texture->lastDrawnInFrame);
+        if (store().frame - lastWanted <= kExpectedFrames) return false;
+        texture->ahead.reset();
+        return true;
+    });
+}
+
+}  // namespace
+
 void endFrame(bool calm) {
     // Frames without a new picture or a change of scene before the next page is made.
-    constexpr std::uint64_t kSettlingFrames = 10;
-    if (!calm) store().lastBusyFrame = store().frame;
+    constexpr std::uint64_t kSettlingFrames = 2;
+    if (!calm) {
+        store().lastBusyFrame = store().frame;
+        makeSheetAhead();
+    }
+    letStaleExpectationsGo();
     for (std::uint64_t patience = kIdleFrames; patience > 0; patience /= 2) {
         evictIf([=](const Texture& texture) { return hasOwnSheet(texture) && idleFrames(texture) >= patience; });
         if (pixelsOfResidents(hasOwnSheet) <= kPixelBudget) break;
     }
-    if (!store().spare && store().page && store().page->wellFilled() &&
-        store().frame - store().lastBusyFrame >= kSettlingFrames) {
+    if (!store().spare && store().frame - store().lastBusyFrame >= kSettlingFrames) {
+        gpu::flush();
         store().spare.emplace();
     }
     ++store().frame;
@@ -186,6 +265,9 @@ void endFrame(bool calm) {
 
 void evictAll() {
     evictIf([](const Texture&) { return true; });
+    for (const auto& entry : store().coming) {
+        if (const TexturePtr texture = entry.lock()) texture->sheetAhead.reset();
+    }
     store().page.reset();
     store().spare.reset();
     store().pagesOpened = 0;

@@ -10,12 +10,21 @@ namespace mq::residency {
 
 /// Decodes the texture if need be, or waits for the workers that are at it. Not for render targets.
 const Placement& place(const TexturePtr& texture);
-/// Has the workers ready the pixels of a texture that is soon to be drawn, if it has no place yet. Till then it counts
-/// as shown.
-void prepareAhead(const TexturePtr& texture);
-/// Places textures whose pixels the workers have readied, for about this long.
+/// When a texture that is being readied is wanted.
+enum class Wanted {
+    /// In this frame, which places it.
+    Now,
+    /// In a few frames: it is placed when it is first drawn, and its pixels are let go if that does not come.
+    Soon,
+    /// When the scene that is fading in shows. It counts as shown, and is placed by `placeReady`.
+    WithNextScene,
+};
+/// Has the workers ready the pixels of a texture that is soon to be drawn, if it has no place yet.
+void prepareAhead(const TexturePtr& texture, Wanted wanted);
+/// Places textures of the next scene whose pixels the workers have readied, for about this long.
 void placeReady(std::chrono::duration<double> time);
-/// In a calm frame, where no scene changes, it may make ready what the next change will need.
+/// In a calm frame, where no scene changes, it may make ready what the next change will need. During a change it makes
+/// the sheet of one large picture of the next scene, once what the frame has drawn is under way.
 void endFrame(bool calm);
 void evictAll();
 

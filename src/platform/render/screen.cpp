@@ -1,6 +1,7 @@
 #include "platform/render/screen.h"
 
 #include <chrono>
+#include <span>
 
 #include "platform/render/image_file.h"
 #include "platform/render/renderer.h"
@@ -19,17 +20,22 @@ std::optional<gpu::Sheet>& standIn() {
 /// What each frame may spend on placing the pictures of a scene that is fading in, before it shows.
 constexpr std::chrono::duration<double> kPlacingAhead = std::chrono::milliseconds(2);
 
+void prepareAhead(std::span<const Quad> quads, const Surface& surface, residency::Wanted wanted) {
+    for (const TexturePtr& picture : picturesIn(quads, surface)) residency::prepareAhead(picture, wanted);
+}
+
 /// Its pictures are decoded by the workers and placed a few at a time while the scene before it fades out.
 void readyComingScene(const Surface& surface) {
     Painter painter;
     stage().drawComing(painter);
-    const std::vector<Quad> quads = painter.takeQuads();
-    for (const TexturePtr& picture : picturesIn(quads, surface)) residency::prepareAhead(picture);
+    prepareAhead(painter.takeQuads(), surface, residency::Wanted::WithNextScene);
+    prepareAhead(painter.takeExpected(), surface, residency::Wanted::WithNextScene);
     residency::placeReady(kPlacingAhead);
 }
 
 FrameStats drawStage(gpu::Sheet* sheet, int width, int height) {
-    readyComingScene({sheet, width, height, kCanvas});
+    const Surface surface{sheet, width, height, kCanvas};
+    readyComingScene(surface);
     const auto start = std::chrono::steady_clock::now();
     static std::size_t quadsOfLastFrame = 0;
     Painter painter;
@@ -39,7 +45,8 @@ FrameStats drawStage(gpu::Sheet* sheet, int width, int height) {
     quadsOfLastFrame = quads.size();
     const std::chrono::duration<double> listTime = std::chrono::steady_clock::now() - start;
 
-    const int drawCalls = renderer::render(quads, {sheet, width, height, kCanvas}, renderer::Ground::Black);
+    prepareAhead(painter.takeExpected(), surface, residency::Wanted::Soon);
+    const int drawCalls = renderer::render(quads, surface, renderer::Ground::Black);
     residency::endFrame(!stage().changingScene());
     return {drawCalls, listTime.count()};
 }

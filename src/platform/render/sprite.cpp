@@ -21,6 +21,13 @@ void Sprite::setImage(const std::string& image) {
     setTexture(image.empty() ? nullptr : textures::load(image));
 }
 
+void Sprite::setComingImages(const std::vector<std::string>& images) {
+    coming_.clear();
+    for (const std::string& image : images) {
+        if (TexturePtr texture = textures::load(image)) coming_.push_back(std::move(texture));
+    }
+}
+
 void Sprite::setTexture(TexturePtr texture) {
     texture_ = std::move(texture);
     setImagePart({{}, texture_ ? textures::sizeOf(*texture_) : Size{}});
@@ -31,7 +38,14 @@ void Sprite::setImagePart(const Rect& part) {
     setSize(part.size);
 }
 
-void Sprite::draw(Painter& painter, const Transform& toWorld) { drawShare(painter, toWorld, {{}, {1, 1}}); }
+void Sprite::draw(Painter& painter, const Transform& toWorld) {
+    drawShare(painter, toWorld, {{}, {1, 1}});
+    // Each with its own size, as it will show.
+    for (const TexturePtr& texture : coming_) {
+        const Rect whole{{}, textures::sizeOf(*texture)};
+        painter.expect(texture, whole, whole, toWorld);
+    }
+}
 
 void Sprite::drawShare(Painter& painter, const Transform& toWorld, const Rect& share) const {
     const auto [width, height] = part_.size;

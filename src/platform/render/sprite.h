@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/render/painter.h"
 #include "platform/scene/node.h"
@@ -19,6 +20,8 @@ public:
     void setImage(const std::string& image);
     const std::string& image() const { return image_; }
     const TexturePtr& texture() const { return texture_; }
+    /// Images that it is soon to show, such as the next frames of an animation, to be readied while it is drawn.
+    void setComingImages(const std::vector<std::string>& images);
     /// Shows only this part of the image (in pixels from its top-left corner), and takes its size.
     void setImagePart(const Rect& part);
 
@@ -38,6 +41,7 @@ private:
 
     std::string image_;
     TexturePtr texture_;
+    std::vector<TexturePtr> coming_;
     Rect part_;
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false;

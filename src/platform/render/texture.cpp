@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,19 +22,27 @@ Pixels halve(const Pixels& full) {
     Pixels half{(full.width + 1) / 2, (full.height + 1) / 2};
     half.rgba.resize(std::size_t{4} * half.width * half.height);
     std::uint8_t* out = half.rgba.data();
+    const std::size_t rowBytes = std::size_t{4} * full.width;
     for (int y = 0; y < full.height; y += 2) {
+        const std::uint8_t* upper = &full.rgba[rowBytes * y];
+        const std::uint8_t* lower = &full.rgba[rowBytes * std::min(y + 1, full.height - 1)];
         for (int x = 0; x < full.width; x += 2, out += 4) {
-            std::array<int, 3> color{};
-            int alpha = 0;
-            for (int i = 0; i < 4; ++i) {
-                const std::size_t row = std::min(y + i / 2, full.height - 1);
-                const std::uint8_t* pixel = &full.rgba[4 * (row * full.width + std::min(x + i % 2, full.width - 1))];
-                for (int channel = 0; channel < 3; ++channel) color[channel] += pixel[channel] * pixel[3];
-                alpha += pixel[3];
-            }
+            const std::size_t left = std::size_t{4} * x;
+            const std::size_t right = std::size_t{4} * std::min(x + 1, full.width - 1);
+            const std::array<const std::uint8_t*, 4> four{upper + left, upper + right, lower + left, lower + right};
+            const int alpha = four[0][3] + four[1][3] + four[2][3] + four[3][3];
             if (alpha == 0) continue;
-            for (int channel = 0; channel < 3; ++channel)
-                out[channel] = static_cast<std::uint8_t>(color[channel] / alpha);
+            for (int channel = 0; channel < 3; ++channel) {
+                int color = 0;
+                if (alpha == 4 * 255) {
+                    // Equal weights, so the plain mean, which is quicker.
+                    for (const std::uint8_t* pixel : four) color += pixel[channel];
+                    out[channel] = static_cast<std::uint8_t>(color / 4);
+                } else {
+                    for (const std::uint8_t* pixel : four) color += pixel[channel] * pixel[3];
+                    out[channel] = static_cast<std::uint8_t>(color / alpha);
+                }
+            }
             out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
         }
     }
@@ -52,6 +61,7 @@ const TexturePtr& Texture::halved() {
                 return full ? std::optional(halve(*full)) : std::nullopt;
             },
             name);
+        halfSizeCopy->sourcePixels = sourcePixels;
     }
     return halfSizeCopy;
 }

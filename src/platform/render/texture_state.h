@@ -32,8 +32,14 @@ public:
     std::uint64_t lastDrawnInFrame = 0;
     /// Its pixels, being readied by the workers.
     std::shared_ptr<decoding::Job> ahead;
+    /// For a large picture, a sheet of its own, made while the workers ready its pixels.
+    std::shared_ptr<gpu::Sheet> sheetAhead;
+    /// The last frame in which it was expected to show soon.
+    std::uint64_t lastExpectedInFrame = 0;
 
     TexturePtr halfSizeCopy;
+    /// What its source reads: a half-size copy reads the whole picture.
+    float sourcePixels = size.width * size.height;
 
     bool isTarget() const { return !source; }
     /// A copy of half the width and height, for drawing it small.
