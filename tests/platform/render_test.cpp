@@ -318,7 +318,7 @@ TEST_F(Drawing, AnAnimationReadiesTheFramesAfterTheOneShownAndLetsThemGoIfTheyNe
 
 // Pictures that show keep their place as the atlas starts afresh, on a page that shows a good share of itself.
 TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
-    constexpr int kSide = 398;  // 25 to a page
+    constexpr int kSide = 398;  // 25 to a page, so twelve cover more than two fifths of one
     int made = 0;
     const auto addTile = [&](Node& parent, int i) {
         const Rgba color{3 * (made % 80), 255 - 3 * (made % 80), 100};
@@ -331,7 +331,7 @@ TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
             ->setScaleX(0.04f);
     };
     Node* shown = scene->add<Node>();
-    for (int i = 0; i < 8; ++i) addTile(*shown, i);
+    for (int i = 0; i < 12; ++i) addTile(*shown, i);
     shoot();
     std::vector<std::weak_ptr<gpu::Sheet>> pages;
     for (Node* tile : shown->children()) pages.push_back(static_cast<Sprite*>(tile)->texture()->placement->sheet);
@@ -339,7 +339,7 @@ TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
     // Each group shows once, in a frame of its own, until a fourth page is wanted.
     for (int group = 0; group < 8; ++group) {
         Node* passing = scene->add<Node>();
-        for (int i = 0; i < 10; ++i) addTile(*passing, 10 + i);
+        for (int i = 0; i < 10; ++i) addTile(*passing, 20 + i);
         shoot();
         passing->removeFromParent();
     }

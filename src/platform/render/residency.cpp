@@ -115,11 +115,11 @@ std::vector<PageShown> shownPixelsOfPages() {
 }
 
 /// Places in a page are never reused. Instead the atlas starts afresh once it is large and mostly unused. What shows
-/// keeps its place on a page that still shows a good share of itself, so that a change of scene need not place the
+/// keeps its place on a page that still shows two fifths of itself, so that a change of scene need not place the
 /// pictures of the scene before it again; the other pages go whole.
 void openPage() {
     constexpr float kPagePixels = kPageSide * kPageSide;
-    constexpr float kKeptShare = 0.25f;
+    constexpr float kKeptShare = 0.4f;
     auto pages = shownPixelsOfPages();
     float shown = 0;
     for (const auto& page : pages) shown += page.second;
