@@ -25,6 +25,17 @@ std::vector<Rgba> quarters(const Shot& shot, Point centre) {
 
 std::vector<float> sides(const Rect& box) { return {box.left(), box.bottom(), box.right(), box.top()}; }
 
+/// A square picture of one colour, drawn narrow rather than small at slot `i` of a row, so that each is drawn from its
+/// own picture.
+void addTile(Node& parent, int side, Rgba color, int i) {
+    std::vector<std::uint8_t> rgba;
+    for (int pixel = 0; pixel < side * side; ++pixel) {
+        for (const int channel : {color.r, color.g, color.b, color.a}) rgba.push_back(channel);
+    }
+    parent.add<Sprite>(textures::fromPixels({side, side, std::move(rgba)}), Point{12 + 18.0f * i, 384})
+        ->setScaleX(0.04f);
+}
+
 TEST_F(Drawing, SpritesAreFlippedTurnedAndCutToAPart) {
     scene->add<Sprite>("flag.png", Point{100, 100});
     scene->add<Sprite>("flag.png", Point{200, 100})->setFlippedX(true);
@@ -173,16 +184,7 @@ TEST_F(Drawing, PicturesOnAnAtlasPageMadeAheadKeepTheirOwnPixels) {
     constexpr int kSide = 380;  // 25 to a page
     const auto colorOf = [](int i) { return Rgba{4 * i, 255 - 4 * i, 100}; };
     const auto addTiles = [&](int first, int count) {
-        for (int i = first; i < first + count; ++i) {
-            const auto [r, g, b, a] = colorOf(i);
-            std::vector<std::uint8_t> rgba;
-            for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
-                for (const int channel : {r, g, b, a}) rgba.push_back(channel);
-            }
-            // Narrow rather than small, so that each is drawn from its own picture.
-            scene->add<Sprite>(textures::fromPixels({kSide, kSide, std::move(rgba)}), Point{12 + 18.0f * i, 384})
-                ->setScaleX(0.04f);
-        }
+        for (int i = first; i < first + count; ++i) addTile(*scene, kSide, colorOf(i), i);
     };
     addTiles(0, 15);
     for (int frame = 0; frame < 12; ++frame) shoot();
@@ -320,18 +322,12 @@ TEST_F(Drawing, AnAnimationReadiesTheFramesAfterTheOneShownAndLetsThemGoIfTheyNe
 TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
     constexpr int kSide = 398;  // 25 to a page, so twelve cover more than two fifths of one
     int made = 0;
-    const auto addTile = [&](Node& parent, int i) {
-        const Rgba color{3 * (made % 80), 255 - 3 * (made % 80), 100};
+    const auto addNextTile = [&](Node& parent, int i) {
+        addTile(parent, kSide, {3 * (made % 80), 255 - 3 * (made % 80), 100}, i);
         ++made;
-        std::vector<std::uint8_t> rgba;
-        for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
-            for (const int channel : {color.r, color.g, color.b, color.a}) rgba.push_back(channel);
-        }
-        parent.add<Sprite>(textures::fromPixels({kSide, kSide, std::move(rgba)}), Point{12 + 18.0f * i, 384})
-            ->setScaleX(0.04f);
     };
     Node* shown = scene->add<Node>();
-    for (int i = 0; i < 12; ++i) addTile(*shown, i);
+    for (int i = 0; i < 12; ++i) addNextTile(*shown, i);
     shoot();
     std::vector<std::weak_ptr<gpu::Sheet>> pages;
     for (Node* tile : shown->children()) pages.push_back(static_cast<Sprite*>(tile)->texture()->placement->sheet);
@@ -339,7 +335,7 @@ TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
     // Each group shows once, in a frame of its own, until a fourth page is wanted.
     for (int group = 0; group < 8; ++group) {
         Node* passing = scene->add<Node>();
-        for (int i = 0; i < 10; ++i) addTile(*passing, 20 + i);
+        for (int i = 0; i < 10; ++i) addNextTile(*passing, 20 + i);
         shoot();
         passing->removeFromParent();
     }
