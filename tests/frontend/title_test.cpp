@@ -55,20 +55,28 @@ TEST_F(Title, PlayGoesToTheMapOnceAGirlIsChosenWithAnAdvertOnlyIfAskedFor) {
 }
 
 // The button comes to rest just in front of a dancer; what lies round it must be its own, or her dress seems part of
-// it.
-TEST_F(Title, ThePlayButtonStandsOnABadgeOfItsOwn) {
+// it. That rim is narrow, though: past it only the rays lie over her, and her skirt shows through them.
+TEST_F(Title, ThePlayButtonStandsOnANarrowRimOfItsOwn) {
     const Node& button = player.find("MS_ButtonPlay.png");
     const Node& badge = player.find("MS_ButtonPlayRaysEffect.png");
     const Point offset = button.position() - badge.position();
     ASSERT_LT(std::hypot(offset.x, offset.y), 8) << "the button is not in front of its rays";
     const Pixels pixels = packPicture("MS_ButtonPlayRaysEffect.png");
     const float buttonRadius = button.size().width / 2;
-    for (int degrees = 0; degrees < 360; degrees += 5) {
-        for (const float beyond : {6.0f, 12.0f}) {
-            const float radius = buttonRadius + beyond;
+    struct Ring {
+        float beyond;
+        bool hides;
+    };
+    for (const Ring ring : {Ring{6, true}, Ring{12, true}, Ring{22, false}, Ring{30, false}}) {
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            const float radius = buttonRadius + ring.beyond;
             const auto x = static_cast<int>(pixels.width / 2.0f + radius * std::cos(degrees * 3.14159f / 180));
             const auto y = static_cast<int>(pixels.height / 2.0f + radius * std::sin(degrees * 3.14159f / 180));
-            EXPECT_EQ(alphaAt(pixels, x, y), 255) << degrees << " degrees round, " << beyond << " beyond the button";
+            if (ring.hides) {
+                EXPECT_EQ(alphaAt(pixels, x, y), 255) << degrees << " degrees round, " << ring.beyond << " beyond";
+            } else {
+                EXPECT_LT(alphaAt(pixels, x, y), 160) << degrees << " degrees round, " << ring.beyond << " beyond";
+            }
         }
     }
 }
