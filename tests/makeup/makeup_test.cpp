@@ -118,6 +118,21 @@ TEST_P(MakeupOfEachGirl, SheWearsSomethingOfEveryCategoryWhereItBelongs) {
     EXPECT_EQ(differenceFromReference(name + "-chosen", {{360, 480}, {300, 288}}), "");
 }
 
+// The references wear one style of each girl; here every style is chosen in turn. Lin's move a little as they are.
+TEST_P(MakeupOfEachGirl, EveryHairStyleIsWornWhereHerHairIs) {
+    constexpr float kLittle = 3;
+    arrive(GetParam());
+    const Point hairAt = player.find(hers("MUse_1_1.png")).position();
+    for (const int style : {2, 3, 1}) {
+        choose(hers(getFormatedString("MThumb_1_%d.png", style)));
+        EXPECT_LT(distance(player.find(hers(getFormatedString("MUse_1_%d.png", style))).position(), hairAt), kLittle)
+            << style;
+        for (const Node* back : player.inSight("*_MUse_1_*_back.png")) {
+            EXPECT_EQ(dynamic_cast<const Sprite&>(*back).image(), hers(getFormatedString("MUse_1_%d_back.png", style)));
+        }
+    }
+}
+
 TEST_F(Makeup, ASecondVisitNeedsEveryCategoryAgain) {
     game.start(SceneId::LevelScreen, kLin);
     for (int visit = 1; visit <= 2; ++visit) {

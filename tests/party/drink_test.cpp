@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/files/files.h"
 #include "platform/render/progress_bar.h"
 #include "platform/render/render_target.h"
@@ -44,7 +46,12 @@ protected:
     }
 
     const Sprite& sprite(const Picture& picture) { return dynamic_cast<const Sprite&>(player.find(picture)); }
-    float level() { return dynamic_cast<const ProgressBar&>(player.find("DMV_GlassJuice*")).percent(); }
+    /// Of the newest layer of juice in the small glass.
+    float level() {
+        const auto layers = player.inSight("DMV_GlassJuice*");
+        const Node* newest = *std::ranges::max_element(layers, {}, &Node::tag);
+        return dynamic_cast<const ProgressBar&>(*newest).percent();
+    }
 
     /// Pulls the switch, lets `interruption` take the game from under the finger, and sees that the pull ended there.
     void pullInterruptedBy(const std::function<void()>& interruption) {
@@ -135,6 +142,45 @@ TEST_F(Drink, JuiceFlowsWhileTheSwitchIsHeldAndANewFruitEmptiesTheGlass) {
     fillGlass(player);
     EXPECT_EQ(level(), 99);
     EXPECT_THAT(game.loopingEffects(), IsEmpty());
+}
+
+// The glass that was chosen last gets a layer of juice of its own, which the first pull pours; the layer that the
+// machine came with stays empty. A fruit chosen before the pull sinks the new layer under the old.
+TEST_F(Drink, TheFirstPullAfterTheGlassIsChosenPoursANewLayer) {
+    for (const bool fruitFirst : {false, true}) {
+        SCOPED_TRACE(fruitFirst);
+        reachGlasses();
+        tapAndWait(player, "DMV_SubPabPanel0_0.png");
+        tapAndWait(player, "DMV_SubPabPanel0_2.png");
+        pressDone(player);
+        if (fruitFirst) tapAndWait(player, "DMV_SubPabPanel1_1.png");
+        const Node& glass = player.find("DMV_GlassFront2.png");
+        const auto layers = [&] {
+            std::vector<const ProgressBar*> bars;
+            for (const Node* child : glass.children()) {
+                if (const auto* bar = dynamic_cast<const ProgressBar*>(child)) bars.push_back(bar);
+            }
+            return bars;
+        };
+        ASSERT_EQ(layers().size(), 1u);
+        const ProgressBar* first = layers().front();
+
+        pullSwitch(player);
+        player.wait(1s);
+        player.release();
+        fillGlass(player);
+        player.look(fruitFirst ? "DrinkMakingView-two-glasses-fruit-first" : "DrinkMakingView-two-glasses");
+        const auto all = layers();
+        ASSERT_EQ(all.size(), 2u);
+        const ProgressBar* poured = all[fruitFirst ? 0 : 1];
+        EXPECT_EQ(all[fruitFirst ? 1 : 0], first);
+        EXPECT_EQ(poured->tag(), 1001);
+        EXPECT_EQ(poured->image(), "DMV_GlassJuice2.png");
+        EXPECT_EQ(poured->position(), Point(63, 139));
+        EXPECT_EQ(poured->percent(), 99);
+        EXPECT_EQ(poured->color(), fruitFirst ? Color(255, 77, 77) : Color(255, 121, 0));
+        EXPECT_EQ(first->percent(), 0);
+    }
 }
 
 TEST_F(Drink, LettingGoJustAsTheGlassFillsStillCounts) {

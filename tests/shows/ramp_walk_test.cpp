@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <set>
 
 #include "platform/skeleton/skeleton.h"
@@ -312,6 +314,41 @@ TEST_F(Ramp, AWalkerOfTheFinalShowStaysBeforeTheSceneryUntilSheIsAtTheDoors) {
     EXPECT_GT(player.find(kBack).zOrder(), scenery);
     player.wait(0.2s);
     EXPECT_LT(player.find(kBack).zOrder(), scenery);
+}
+
+// They open for as long as the walker takes to reach them, and close behind her from wide open.
+TEST_F(Ramp, TheDoorsOpenAllTheWayBeforeTheyCloseBehindTheWalker) {
+    const struct {
+        SceneId show;
+        const char* left;
+        const char* right;
+    } shows[] = {{SceneId::Junior_Ramp_Walk, "J_R_W_L_Door.png", "J_R_W_R_Door.png"},
+                 {SceneId::Final_Ream_Walk, "F_R_W_L_Door.png", "F_R_W_R_Door.png"}};
+    for (const auto& [show, left, right] : shows) {
+        SCOPED_TRACE(left);
+        open(show);
+        const std::array doors{&player.find(left), &player.find(right)};
+        const std::array shut{doors[0]->x(), doors[1]->x()};
+        player.waitUntil("the doors to open", [&] { return doors[0]->x() != shut[0]; });
+        const double opened = game.now() - kStepSeconds;
+        std::array widest{shut[0], shut[1]};
+        std::optional<double> wide;
+        player.waitUntil(
+            "the doors to shut again",
+            [&] {
+                widest = {std::min(widest[0], doors[0]->x()), std::max(widest[1], doors[1]->x())};
+                if (!wide && widest[0] <= shut[0] - 499.99f && widest[1] >= shut[1] + 499.99f) {
+                    wide = game.now();
+                    player.look(game.sceneName() + "-doors-open");
+                }
+                return doors[0]->x() == shut[0] && doors[1]->x() == shut[1];
+            },
+            4s);
+        EXPECT_NEAR(widest[0], shut[0] - 500, 0.01);
+        EXPECT_NEAR(widest[1], shut[1] + 500, 0.01);
+        EXPECT_THAT(wide.value_or(0) - opened, About(1.5));
+        EXPECT_THAT(game.now() - opened, About(3));
+    }
 }
 
 TEST_F(Ramp, TheCamerasOfTheFinalShowFallSilentAfterTheThanks) {

@@ -2,6 +2,7 @@
 
 #include "platform/files/settings.h"
 #include "platform/render/render_target.h"
+#include "shell/toolkit/layout.h"
 #include "support/game_test.h"
 #include "support/spa_moves.h"
 
@@ -148,6 +149,22 @@ TEST_F(BackSpa, TheStonesComeOffInOrderAndNoneIsLeftToTake) {
     player.tapAt(player.inLayer({612, 500}));
     EXPECT_EQ(game.played("stone put in plate.mp3"), 5);
     EXPECT_FALSE(player.sees(kStone));
+}
+
+TEST_F(BackSpa, AStoneLaidInTheDishIsMarkedAsNeverToBeTakenAgain) {
+    playUpTo(7);
+    waitForTouch(player);
+    player.press(player.inLayer({612, 500}));
+    player.moveTo(player.pointOf("BBP_Dish.png") - Point{0, 90});
+    player.release();
+    player.wait(0.5s);
+    EXPECT_EQ(game.played("stone put in plate.mp3"), 1);
+    std::vector<int> inDish;
+    std::vector<int> onBack;
+    for (const Node* stone : player.inSight(kStone)) (stone->x() > 700 ? inDish : onBack).push_back(stone->opacity());
+    EXPECT_THAT(inDish, ElementsAre(kPressedOpacity));
+    EXPECT_THAT(onBack, testing::Each(kReadyOpacity));
+    EXPECT_THAT(onBack, testing::SizeIs(4));
 }
 
 TEST_F(BackSpa, AFingerKeptDownAfterTheDropIsPutOnRubsItIn) {

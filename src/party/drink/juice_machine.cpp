@@ -1,6 +1,7 @@
 #include "party/drink/juice_machine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files/files.h"
 #include "platform/render/render_target.h"
@@ -21,6 +22,9 @@ constexpr SmallGlass kGlasses[] = {
     {{62, 145}, 0.6f}, {{62, 127}, 0.7f}, {{63, 139}, 0.6f}, {{61, 142}, 0.7f}, {{64, 161}, 0.7f}};
 
 constexpr Point kGlassPosition{531, 318};
+/// The juice rises from the bottom of its picture.
+constexpr Point kJuiceFoot{1, 0};
+constexpr Point kJuiceRise{0, 1};
 constexpr float kPercentPerStep = 0.3f;
 constexpr float kFullPercent = 95;
 constexpr float kSwitchDown = 90;
@@ -41,19 +45,24 @@ JuiceMachine::JuiceMachine(Node* busy, std::function<void()> whenFull)
     createSprite(this, "DMV_MachineTap.png", {512, 467});
     glassBack_ = add<Sprite>("", kGlassPosition);
     glassFront_ = add<Sprite>("", kGlassPosition);
-    juice_ = glassFront_->addAt<ProgressBar>(-1, "", Point{}, Point{1, 0}, Point{0, 1});
+    firstJuice_ = juice_ = glassFront_->addAt<ProgressBar>(kFirstJuiceZ, "", Point{}, kJuiceFoot, kJuiceRise);
 
     stream_ = glassFront_->addAt<Particles>(-2, "JuicePuring.plist", Point{63, 258});
     stream_->stop();
-    splash_ = juice_->addAt<Particles>(2, "splash1.plist");
+    splash_ = firstJuice_->addAt<Particles>(2, "splash1.plist");
     splash_->setScaleX(0.85f);
     splash_->setVisible(false);
 
-    setGlass(0);
-    setFruit(0);
+    showGlass(0);
+    colourJuice(0);
 }
 
 void JuiceMachine::setGlass(int glass) {
+    showGlass(glass);
+    newLayerPending_ = true;
+}
+
+void JuiceMachine::showGlass(int glass) {
     glass_ = glass;
     glassBack_->setImage(getFormatedString("DMV_GlassBack%d.png", glass));
     glassFront_->setImage(getFormatedString("DMV_GlassFront%d.png", glass));
@@ -62,8 +71,13 @@ void JuiceMachine::setGlass(int glass) {
 }
 
 void JuiceMachine::setFruit(int fruit) {
-    fruit_ = fruit;
+    --juiceZ_;
     juice_->setPercent(0);
+    colourJuice(fruit);
+}
+
+void JuiceMachine::colourJuice(int fruit) {
+    fruit_ = fruit;
     juice_->setColor(kDrinkColours[fruit]);
     for (Particles* drops : {stream_, splash_}) drops->setParticleColor(kDrinkColours[fruit]);
     sign_->setImage(getFormatedString("DMV_MachineFruit%d.png", fruit));
@@ -88,11 +102,20 @@ bool JuiceMachine::grab(const Touch& touch) {
 
 bool JuiceMachine::pull(const Touch& touch) {
     if (!grabbedAtY_) return false;
+    if (std::exchange(newLayerPending_, false)) addJuiceLayer();
     if (switch_->rotation() >= kSwitchDown) return true;
     switch_->setRotation(std::max(0.0f, std::trunc(*grabbedAtY_ - touch.in(*parent()).y)));
     scheduleEachStep(&JuiceMachine::FillJuice);
     if (!busy_->runsAction()) startStream();
     return true;
+}
+
+void JuiceMachine::addJuiceLayer() {
+    const std::string image = getFormatedString("DMV_GlassJuice%d.png", glass_);
+    juice_ = glassFront_->addAt<ProgressBar>(juiceZ_, image, kGlasses[glass_].juice, kJuiceFoot, kJuiceRise);
+    juice_->setTag(++juiceTag_);
+    juice_->setPercent(static_cast<float>(juiceLevel_));
+    juice_->setColor(kDrinkColours[fruit_]);
 }
 
 void JuiceMachine::startStream() {
@@ -104,6 +127,7 @@ void JuiceMachine::startStream() {
 
 void JuiceMachine::FillJuice() {
     juice_->setPercent(juice_->percent() + kPercentPerStep);
+    juiceLevel_ = static_cast<int>(juice_->percent());
     splash_->setVisible(true);
     splash_->setPosition({juice_->middle().x, juice_->size().height * juice_->percent() / 100 - 5});
     // Noticed in the same step: a finger that lifts before the next would leave a full glass that never counts.
@@ -127,7 +151,10 @@ void JuiceMachine::letGo() {
 void JuiceMachine::saveSnapshot() const {
     textures::emptyCache();
     RenderTarget picture(static_cast<int>(kCanvas.width), static_cast<int>(kCanvas.height));
-    picture.capture(*glassFront_);
+    // Once for each layer that was poured, which in a game is one.
+    for (int tag = kFirstJuiceTag; tag <= juiceTag_; ++tag) {
+        if (glassFront_->childByTag(tag)) picture.capture(*glassFront_);
+    }
     picture.savePng(files::writableFolder() + kSnapshotFile, RenderTarget::Alpha::Keep);
 }
 

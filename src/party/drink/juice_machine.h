@@ -15,6 +15,7 @@ public:
     /// `busy` runs an action while juice flows; if it runs one already, the juice flows unseen and unheard.
     JuiceMachine(Node* busy, std::function<void()> whenFull);
 
+    /// The juice poured from now on is a new layer in this glass.
     void setGlass(int glass);
     /// Empties the glass.
     void setFruit(int fruit);
@@ -35,7 +36,12 @@ public:
     void saveSnapshot() const;
 
 private:
+    void showGlass(int glass);
+    void colourJuice(int fruit);
     void JuiceAnimation();
+    /// Each fruit choice sinks the next layer by one, so that it lies over the layers before it only if no fruit was
+    /// chosen in between.
+    void addJuiceLayer();
     void startStream();
     void FillJuice();
 
@@ -47,13 +53,22 @@ private:
     Sprite* switch_;
     Sprite* glassBack_ = nullptr;
     Sprite* glassFront_ = nullptr;
-    ProgressBar* juice_ = nullptr;
+    ProgressBar* firstJuice_ = nullptr;  ///< Holds the splash.
+    ProgressBar* juice_ = nullptr;       ///< The newest layer, which fills.
     Particles* stream_ = nullptr;
     Particles* splash_ = nullptr;
 
     int glass_ = 0;
     int fruit_ = 0;
+    bool newLayerPending_ = false;
+    int juiceZ_ = kFirstJuiceZ;
+    int juiceTag_ = kFirstJuiceTag - 1;
+    int juiceLevel_ = 0;  ///< Whole percent, where a new layer starts.
     std::optional<float> grabbedAtY_;
+
+    static constexpr int kFirstJuiceZ = -1;
+    /// The tags of the layers that are poured, counted on from this.
+    static constexpr int kFirstJuiceTag = 1001;
 };
 
 }  // namespace mq::party

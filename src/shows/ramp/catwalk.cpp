@@ -53,14 +53,14 @@ void Catwalk::Front_Girl_Walk() {
     walker_->Animation_chagne(cast_[place_].girl);
     walker_->play("Idle", true);
     walker_->character_Mentain(cast_[place_]);
-    theatre_.Stage_Door_opne();
+    theatre_.letThrough();
     theatre_.after(1, [this] { walkToMiddle(); });
     theatre_.after(1.5f, [this] { leaveDoorway(); });
 }
 
+/// She is through the doorway, and the doors close behind her by themselves (`letThrough`).
 void Catwalk::leaveDoorway() {
     walker_->setZOrder(plan_.rampZ);
-    theatre_.Stage_Door_Colse();
     if (plan_.cheersEntrance) audio::playEffect(kCheer);
     theatre_.zoom(plan_.entranceZoom[0], plan_.entranceZoom[1], 1);
     if (plan_.dressesBackOnEntrance) theatre_.after(2.5f, [this] { dressBackWalker(); });

@@ -77,10 +77,12 @@ void Theatre::swingAlternately(std::span<Sprite* const> lights) {
 
 // The doorway -------------------------------------------------------------------------------------------------------
 
-void Theatre::slideDoors(float gap) {
+void Theatre::slideDoors(std::initializer_list<float> gaps) {
     for (const Door& door : doors_) {
+        std::vector<Action> slides;
+        for (const float gap : gaps) slides.push_back(moveTo(kDoorSeconds, door.shut + Point{door.outward * gap, 0}));
         door.leaf->stopActions();
-        door.leaf->run(moveTo(kDoorSeconds, door.shut + Point{door.outward * gap, 0}));
+        door.leaf->run(sequence(std::move(slides)));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -21,8 +22,11 @@ public:
     /// The lock of the scene's first second.
     bool locked() const { return background_->runsAction(); }
 
-    void Stage_Door_opne() { slideDoors(500); }
-    void Stage_Door_Colse() { slideDoors(0); }
+    void Stage_Door_opne() { slideDoors({kDoorTravel}); }
+    void Stage_Door_Colse() { slideDoors({0}); }
+    /// Opens the doors for a walker, and closes them behind her as soon as they are open. A close of its own at that
+    /// moment would stop the opening before its last step, and so leave them short of wide open.
+    void letThrough() { slideDoors({kDoorTravel, 0}); }
     /// Takes away the spotlight in which the walkers wait, to make room for the line-up.
     void clearDoorway();
     /// It emits nothing until it is restarted.
@@ -77,7 +81,10 @@ private:
         float outward = 0;
     };
 
-    void slideDoors(float gap);
+    static constexpr float kDoorTravel = 500;
+
+    /// To each gap in turn, from where they stand.
+    void slideDoors(std::initializer_list<float> gaps);
     void fireFlashLight(Sprite* light, int zOrder, bool canBeHushed);
 
     std::span<const Point> flashSpots_;

@@ -12,6 +12,13 @@ bool isLit(const Player& player, const Picture& button) {
     return player.sees(button) && player.find(button).opacity() == kReadyOpacity;
 }
 
+/// Waits until the swirl of the dancer's change is half-way, and fails unless its sound came with it.
+void hearSwirl(Player& player) {
+    player.waitFor("Marmaid_convert_35.png");
+    const auto started = player.game.timesPlayed("DANCE PARTICLE.mp3");
+    if (started.empty() || started.back() < player.game.now() - 2.5) player.fail("the swirl is silent");
+}
+
 }  // namespace
 
 void talkUntil(Player& player, const Picture& picture) {
@@ -83,7 +90,7 @@ void playDrink(Player& player, int variety) {
 }
 
 void waitForDance(Player& player) {
-    player.waitFor("Marmaid_convert_35.png");
+    hearSwirl(player);
     player.look("Dance_view-appearing");
     player.waitUntilGone("Marmaid_convert_*");
     player.wait(0.4s);
@@ -102,6 +109,7 @@ void playDance(Player& player) {
     player.look("Dance_view-dancing");
     tapAndWait(player, "Img_Dance_Next_Btn.png");
     pickMoves(player, 10);
+    hearSwirl(player);
     player.waitUntilGone("Dance_BG.png", 5s);
 }
 
