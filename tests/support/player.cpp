@@ -146,11 +146,15 @@ void Player::waitForScene(SceneId scene, Seconds patience) {
 // Touching ----------------------------------------------------------------------------------------------------------
 
 void Player::press(Point point) {
+    putDown(point);
+    stepOnce();
+}
+
+void Player::putDown(Point point) {
     if (!Rect{{}, kCanvas}.contains(point)) fail("cannot touch outside the screen");
     finger_ = point;
     fingerDown_ = true;
     stage().touchBegan(point);
-    stepOnce();
 }
 
 void Player::moveTo(Point point, Seconds time) {
@@ -165,6 +169,13 @@ void Player::moveTo(Point point, Seconds time) {
 void Player::release() {
     fingerDown_ = false;
     stage().touchEnded(finger_);
+    stepOnce();
+}
+
+void Player::releaseAndPress(Point point, const std::function<void()>& between) {
+    stage().touchEnded(finger_);
+    if (between) between();
+    putDown(point);
     stepOnce();
 }
 

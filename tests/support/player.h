@@ -63,6 +63,9 @@ public:
     /// One move event a step.
     void moveTo(Point point, Seconds time = 0.25s);
     void release();
+    /// Lifts the finger and presses the point before the game's next step, as a phone may report the end of one touch
+    /// and the beginning of another in one frame. `between` comes in between.
+    void releaseAndPress(Point point, const std::function<void()>& between = {});
     /// Takes the finger that is down round and round the points until `done`.
     void rub(const std::vector<Point>& path, const std::string& what, const std::function<bool()>& done,
              Seconds patience = 120s);
@@ -90,6 +93,7 @@ public:
 
 private:
     void stepOnce();
+    void putDown(Point point);
     void waitUntilPanelHasLeft();
 
     Point finger_;
