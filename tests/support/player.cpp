@@ -51,6 +51,7 @@ bool shows(const Node& node) {
 
 std::vector<const Node*> Player::inSight(const std::string& pattern) const {
     std::vector<const Node*> nodes;
+    if (!stage().runningScene()) fail("no scene runs");
     stage().runningScene()->walk([&](const Node& node) {
         const std::string* name = nameOf(node);
         if (name && matches(pattern, *name) && shows(node)) nodes.push_back(&node);
@@ -252,6 +253,8 @@ void Player::skipOpening() {
 void Player::hearClosingAndLeave() {
     const Node* button = nullptr;
     const auto pulses = [&] {
+        // A button found in an earlier step may be gone.
+        button = nullptr;
         for (const Node* each : inSight(kHome)) {
             const std::string* under = nameOf(*each->parent());
             if (under && *under == kBoard) button = each;

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/scene/node.h"
 #include "support/test_game.h"
 
 namespace mq::test {
@@ -98,6 +100,28 @@ private:
 
     Point finger_;
     bool fingerDown_ = false;
+};
+
+/// A node that a test keeps across steps. If it is gone when it is read, the test fails, naming it, rather than read
+/// what is no longer there.
+template <typename T>
+class Held {
+public:
+    Held(const Player& player, std::string what) : player_(player), what_(std::move(what)) {}
+    Held& operator=(T* node) {
+        node_ = node;
+        return *this;
+    }
+    T& operator*() const {
+        if (!node_) player_.fail(what_ + " is gone");
+        return *node_.get();
+    }
+    T* operator->() const { return &**this; }
+
+private:
+    const Player& player_;
+    std::string what_;
+    Watched<T> node_;
 };
 
 }  // namespace mq::test
