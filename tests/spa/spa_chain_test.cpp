@@ -148,13 +148,13 @@ TEST_F(BackSpa, AToolHeldAsAnAdvertPausesTheViewIsPutDownWhenTheTouchEnds) {
 TEST_F(BackSpa, AStoneReleasedDuringItsBounceReturnsToItsOwnSize) {
     playUpTo(7);
     player.drag({kStone, 0}, {330, -200});
-    const Node& second = player.find({kStone, 0});
-    player.tapAt(player.pointOf(second));
-    EXPECT_TRUE(second.runsAction());
+    const Held<const Node> second = player.hold({kStone, 0});
+    player.tapAt(player.pointOf(*second));
+    EXPECT_TRUE(second->runsAction());
     player.wait(1.5s);
-    EXPECT_EQ(second.position(), Point(612, 405));
-    EXPECT_FLOAT_EQ(second.scaleX(), 0.82f);
-    EXPECT_FLOAT_EQ(second.scaleY(), 0.82f);
+    EXPECT_EQ(second->position(), Point(612, 405));
+    EXPECT_FLOAT_EQ(second->scaleX(), 0.82f);
+    EXPECT_FLOAT_EQ(second->scaleY(), 0.82f);
 }
 
 TEST_F(BackSpa, TheStonesComeOffInOrderAndNoneIsLeftToTake) {

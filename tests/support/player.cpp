@@ -68,6 +68,10 @@ const Node& Player::find(const Picture& picture) const {
     return *nodes[picture.nth];
 }
 
+Held<const Node> Player::hold(const Picture& picture) const {
+    return {*this, "\"" + picture.pattern + "\" number " + std::to_string(picture.nth), &find(picture)};
+}
+
 Point Player::pointOf(const Node& node) const { return onScreen(node).centre(); }
 
 void Player::look(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Picture {
     int nth;
 };
 
+template <typename T>
+class Held;
+
 /// Plays as a child does: looks at the screen, and touches it by the path that the mouse takes. Points are on the
 /// canvas. Whatever cannot be done throws, naming the scene, the time and a screenshot.
 class Player {
@@ -34,6 +38,8 @@ public:
     std::vector<const Node*> inSight(const std::string& pattern) const;
     bool sees(const Picture& picture) const;
     const Node& find(const Picture& picture) const;
+    /// What `find` finds, for reading after steps, by when it may be gone.
+    Held<const Node> hold(const Picture& picture) const;
     /// The middle of the part that is on the screen.
     Point pointOf(const Picture& picture) const { return pointOf(find(picture)); }
     Point pointOf(const Node& node) const;
@@ -107,9 +113,10 @@ private:
 template <typename T>
 class Held {
 public:
-    Held(const Player& player, std::string what) : player_(player), what_(std::move(what)) {}
+    Held(const Player& player, std::string what, T* node = nullptr)
+        : player_(player), what_(std::move(what)), node_(const_cast<std::remove_const_t<T>*>(node)) {}
     Held& operator=(T* node) {
-        node_ = node;
+        node_ = const_cast<std::remove_const_t<T>*>(node);
         return *this;
     }
     T& operator*() const {
@@ -121,7 +128,8 @@ public:
 private:
     const Player& player_;
     std::string what_;
-    Watched<T> node_;
+    // The game's own pointers to its nodes are not const.
+    Watched<std::remove_const_t<T>> node_;
 };
 
 }  // namespace mq::test
