@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "desktop/desktop_host.h"
+#include "desktop/sound_card.h"
 #include "desktop/window.h"
-#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/render/screen.h"
 #include "platform/stage/stage.h"
@@ -114,7 +114,7 @@ int runHeadless(Options options) {
 
 int runInWindow(Options options) {
     Window window;
-    audio::openDevice();
+    openSoundCard();
     Run run(std::move(options));
     run.playIn(window);
     return run.finish();

@@ -39,7 +39,7 @@ protected:
         level = &dynamic_cast<BareLevel&>(game.layer());
     }
 
-    BareLevel* level = nullptr;
+    Held<BareLevel> level{player, "the level"};
 };
 
 TEST_F(StoryPanel, TheOpeningSpeaksAndTypesItsLinesAndThenStartsTheLevel) {

@@ -251,16 +251,16 @@ TEST_F(Makeup, SheBlinksInHerLashesAndShadowAndFollowsTheFinger) {
     EXPECT_TRUE(player.sees("Chinese_MUse_3_3.png"));
     player.wait(0.5s);
 
-    const Node& iris = player.find("Chinese_MUse_8_1.png");
-    const Point rest = iris.position();
+    const Held<const Node> iris = player.hold("Chinese_MUse_8_1.png");
+    const Point rest = iris->position();
     player.press(kCentre);
     player.moveTo({150, 400});
-    EXPECT_LT(iris.x(), rest.x - 3);
-    const Point aside = iris.position();
+    EXPECT_LT(iris->x(), rest.x - 3);
+    const Point aside = iris->position();
     player.moveTo({700, 100}, 0s);
-    EXPECT_EQ(iris.position(), aside);
+    EXPECT_EQ(iris->position(), aside);
     player.release();
-    EXPECT_EQ(iris.position(), rest);
+    EXPECT_EQ(iris->position(), rest);
 }
 
 TEST_F(Makeup, TheBarHidesAndComesBackAndNextLeadsOnBeforeTheMakeupIsDone) {

@@ -292,6 +292,73 @@ TEST_F(Drink, APullThatAnAdvertInterruptsStopsThereAndTheLaterReleaseChangesNoth
     });
 }
 
+// The advert's cover ends the touch itself, before the game's next step or after it, and the view may be paused twice
+// or resumed before that step. In every order the pull ends once, and the glass fills no more.
+TEST_F(Drink, APullThatAnAdvertInterruptsEndsInEveryOrderOfEvents) {
+    const struct {
+        const char* order;
+        std::function<void()> interruption;
+    } cases[] = {
+        {"ended before the step",
+         [&] {
+             callbacks::PauseView();
+             player.release();
+             player.wait(1s);
+             callbacks::ResumeView();
+         }},
+        {"ended after the step",
+         [&] {
+             callbacks::PauseView();
+             player.wait(1s);
+             player.release();
+             callbacks::ResumeView();
+         }},
+        {"paused twice",
+         [&] {
+             callbacks::PauseView();
+             callbacks::PauseView();
+             player.release();
+             callbacks::ResumeView();
+         }},
+        {"resumed before the step",
+         [&] {
+             callbacks::PauseView();
+             callbacks::ResumeView();
+             player.release();
+         }},
+    };
+    reachMachine();
+    const auto poursNoMore = [&] {
+        const float poured = level();
+        player.wait(2s);
+        EXPECT_EQ(level(), poured);
+        EXPECT_EQ(player.find("DMV_MachineSwitch.png").rotation(), 0);
+        EXPECT_FALSE(game.isPlaying("juice pour.mp3"));
+    };
+    for (const auto& [order, interruption] : cases) {
+        SCOPED_TRACE(order);
+        pullSwitch(player);
+        player.wait(0.5s);
+        interruption();
+        poursNoMore();
+    }
+
+    // The touch that the phone begins in the frame of that end, once the view runs again, is a pull of its own.
+    const Point handle = player.pointOf("DMV_MachineSwitch.png");
+    pullSwitch(player);
+    callbacks::PauseView();
+    player.releaseAndPress(handle, callbacks::ResumeView);
+    player.moveTo(handle + Point{25, -75});
+    const float before = level();
+    player.wait(0.5s);
+    EXPECT_GT(level(), before);
+    EXPECT_THAT(game.loopingEffects(), ElementsAre("juice pour.mp3"));
+    player.release();
+    poursNoMore();
+    fillGlass(player);
+    EXPECT_TRUE(doneIsLit(player));
+}
+
 TEST_F(Drink, DoneWaitsForAllThreeKindsOfDecoration) {
     reachDecoration();
     for (int i = 0; i < 6; ++i) tapAndWait(player, kDown);

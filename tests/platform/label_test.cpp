@@ -75,8 +75,7 @@ TEST_F(Text, ATypedTextHasTheFontSizeAndLineBreaksOfItsWholeFromItsFirstCharacte
     Label* typed = addLabel(" ");
     typed->setTypedText(column, 1);
     EXPECT_EQ(typed->text(), "H");
-    EXPECT_FLOAT_EQ(typed->textSize().width, whole.width);
-    EXPECT_FLOAT_EQ(typed->textSize().height * 6, whole.height);
+    EXPECT_EQ(typed->textSize(), whole);
 
     // The second word does not fit beside the first, though its beginning would.
     style.box = {};
@@ -92,6 +91,31 @@ TEST_F(Text, ATypedTextHasTheFontSizeAndLineBreaksOfItsWholeFromItsFirstCharacte
     }
     typed->setText("HHHH HH");
     EXPECT_EQ(typed->textSize(), line);
+}
+
+TEST_F(Text, EachTypedLineStandsFromItsFirstCharacterWhereItStandsOnceAllIsTyped) {
+    style.overflow = Overflow::Shrink;
+    const std::string text = "HHHHHH\nHH";
+    for (const auto& [align, valign] :
+         {std::pair{Align::Left, VAlign::Top}, {Align::Centre, VAlign::Centre}, {Align::Right, VAlign::Bottom}}) {
+        style.align = align;
+        style.valign = valign;
+        Label* label = addLabel(" ");
+        label->setTypedText(text, text.size());
+        const Rect whole = shoot().boxOf(kLit, kRegion);
+        const Rect below{{}, {kRegion.size.width, whole.centre().y}};
+        const Rect secondLine = shoot().boxOf(kLit, below);
+
+        label->setTypedText(text, 1);
+        const Rect first = shoot().boxOf(kLit, kRegion);
+        EXPECT_NEAR(first.left(), whole.left(), 1) << label->text();
+        EXPECT_NEAR(first.top(), whole.top(), 1) << label->text();
+        label->setTypedText(text, text.size() - 1);
+        const Rect typed = shoot().boxOf(kLit, below);
+        EXPECT_NEAR(typed.left(), secondLine.left(), 1) << label->text();
+        EXPECT_NEAR(typed.bottom(), secondLine.bottom(), 1) << label->text();
+        label->removeFromParent();
+    }
 }
 
 TEST_F(Text, TheOutlineSurroundsItAndTheShadowAndGlowLieBehind) {

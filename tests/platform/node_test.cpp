@@ -173,15 +173,17 @@ TEST_F(Input, AListenerThatATouchRemovesHearsNoMore) {
     EXPECT_EQ(stroke(), "ava-a^");
 }
 
+/// Knows where the touch ended.
+struct Holder : Listener {
+    using Listener::Listener;
+    void onTouchesEnded(const Touch& touch) override {
+        Listener::onTouchesEnded(touch);
+        endedAt = touch.world;
+    }
+    Point endedAt;
+};
+
 TEST_F(Input, ALiftedFingerEndsOnceWhereItWasForItsHoldersAlone) {
-    struct Holder : Listener {
-        using Listener::Listener;
-        void onTouchesEnded(const Touch& touch) override {
-            Listener::onTouchesEnded(touch);
-            endedAt = touch.world;
-        }
-        Point endedAt;
-    };
     auto* holder = scene->addAt<Holder>(1, 'a', said);
     holder->setSwallowsTouches(true);
     scene->add<Listener>('b', said);
@@ -201,6 +203,28 @@ TEST_F(Input, ALiftedFingerEndsOnceWhereItWasForItsHoldersAlone) {
     stage().pause();
     stage().liftFinger();
     EXPECT_EQ(said, "ava^");
+}
+
+TEST_F(Input, ATouchThatEndsWhileTheClockIsStoppedEndsWhereItWasAndALateLiftSparesTheNextOne) {
+    auto* holder = scene->add<Holder>('a', said);
+    stage().touchBegan({10, 10});
+    stage().touchMoved({30, 40});
+    const std::uint64_t touch = stage().lastTouch();
+    stage().pause();
+    stage().touchMoved({50, 50});
+    stage().touchEnded({60, 60});
+    stage().liftFinger(touch);
+    stage().resume();
+    stage().liftFinger(touch);
+    EXPECT_EQ(said, "ava-a^");
+    EXPECT_THAT(holder->endedAt, IsAt(30, 40));
+
+    said.clear();
+    stage().touchBegan({});
+    stage().liftFinger(touch);
+    stage().touchEnded({70, 70});
+    EXPECT_EQ(said, "ava^");
+    EXPECT_THAT(holder->endedAt, IsAt(70, 70));
 }
 
 TEST_F(Input, AFadingSceneRunsButHearsNothing) {

@@ -47,7 +47,7 @@ protected:
         return level->touches > before;
     }
 
-    BusyLevel* level = nullptr;
+    Held<BusyLevel> level{player, "the level"};
 };
 
 TEST_F(Popups, HomeOpensOneExitPopupWhichFreezesTheLevelUntilNo) {
@@ -80,7 +80,7 @@ TEST_F(Popups, NoExitPopupOpensOnALevelThatIsFadingOut) {
 }
 
 TEST_F(Popups, TheAnswersMakeRoomForTheCrossPromotionButton) {
-    openExitPopup(level);
+    openExitPopup(&*level);
     player.wait(0.1s);
     EXPECT_EQ(player.find({"Exit_PopupBtn.png", 1}).x(), 1027);
     state.MoreAppPath = "MoreAppBtn.png";

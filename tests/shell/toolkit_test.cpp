@@ -55,10 +55,12 @@ TEST_F(Toolkit, ATypedSubtitleNeverChangesItsFontSize) {
     auto* label = layer()->add<Label>(" ", style);
     typeText(label, "I\nam\nbored\nat\nhome.", 1);
     player.waitUntil("the first word", [&] { return label->text() == "I"; });
-    const float line = label->textSize().height;
+    // From the first word on, it takes the room of all five lines in the size that fits them into the box.
+    const Size first = label->textSize();
+    EXPECT_LE(first.height, style.box.height);
     player.wait(1s);
     EXPECT_EQ(label->text(), "I\nam\nbored\nat\nhome.");
-    EXPECT_FLOAT_EQ(label->textSize().height, 5 * line);
+    EXPECT_EQ(label->textSize(), first);
 }
 
 TEST_F(Toolkit, TheStarShowsItsTickAfterTwoSecondsAndFliesOnce) {

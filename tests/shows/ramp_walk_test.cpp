@@ -292,10 +292,10 @@ TEST_F(Ramp, ATapFindsTheWalkerWhereTheZoomShowsHer) {
     open(SceneId::Final_Ream_Walk);
     tapAtHints(2);
     player.waitFor(kHand);
-    const Node& walker = player.find(kFront);
-    player.waitUntil("a close-up", [&] { return walker.parent()->scaleY() > 1.18f; });
-    const Rect unzoomed = game.layer().toWorldTransform().hull(walker.boundingBox());
-    const Rect shown = walker.toWorldTransform().hull(walker.contentBox());
+    const Held<const Node> walker = player.hold(kFront);
+    player.waitUntil("a close-up", [&] { return walker->parent()->scaleY() > 1.18f; });
+    const Rect unzoomed = game.layer().toWorldTransform().hull(walker->boundingBox());
+    const Rect shown = walker->toWorldTransform().hull(walker->contentBox());
     const Point herSide{shown.left() + 3, 300};
     ASSERT_FALSE(unzoomed.contains(herSide));
 
@@ -395,10 +395,10 @@ TEST_F(Ramp, TheWinnerGreetsOnlyAtTheFrontAndOnlyOnce) {
     player.wait(1s);
     game.forget();
     const auto tapLastGirl = [&] {
-        const auto girls = player.inSight(kFront);
-        player.tapAt(player.pointOf(*girls.back()));
-        if (animationOf(*girls.back()) == "A_Hii") {
-            ASSERT_EQ(girls.back()->position(), (Point{459.09, 128.42}));
+        const Held<const Node> girl = player.hold({kFront, static_cast<int>(player.inSight(kFront).size()) - 1});
+        player.tapAt(player.pointOf(*girl));
+        if (animationOf(*girl) == "A_Hii") {
+            ASSERT_EQ(girl->position(), (Point{459.09, 128.42}));
         }
     };
     player.repeatUntil(

@@ -2,6 +2,7 @@
 
 #include "platform/files/settings.h"
 #include "platform/render/render_target.h"
+#include "shell/bridge/callbacks.h"
 #include "shell/toolkit/layout.h"
 #include "support/game_test.h"
 #include "support/spa_moves.h"
@@ -127,16 +128,34 @@ TEST_F(BackSpa, AToolHeldAsTheGameGoesToTheBackgroundIsPutDownAndFallsSilent) {
     EXPECT_FALSE(player.sees("BBP_Bubble*"));
 }
 
+// An advert's cover may end the touch before the game's next step, while the view is paused.
+TEST_F(BackSpa, AToolHeldAsAnAdvertPausesTheViewIsPutDownWhenTheTouchEnds) {
+    playUpTo(1);
+    takeFromPanel(player, "BBP_2Shower.png");
+    player.moveTo(player.inLayer({600, 450}));
+    callbacks::PauseView();
+    player.release();
+    player.wait(1s);
+    callbacks::ResumeView();
+    player.wait(0.4s);
+    EXPECT_THAT(game.loopingEffects(), IsEmpty());
+    EXPECT_TRUE(player.sees("BBP_2Shower.png"));
+    EXPECT_FALSE(player.sees("BBP_2ShowerMove.png"));
+
+    playBackTools(player, 1, 2);
+    EXPECT_FALSE(player.sees("BBP_Bubble*"));
+}
+
 TEST_F(BackSpa, AStoneReleasedDuringItsBounceReturnsToItsOwnSize) {
     playUpTo(7);
     player.drag({kStone, 0}, {330, -200});
-    const Node& second = player.find({kStone, 0});
-    player.tapAt(player.pointOf(second));
-    EXPECT_TRUE(second.runsAction());
+    const Held<const Node> second = player.hold({kStone, 0});
+    player.tapAt(player.pointOf(*second));
+    EXPECT_TRUE(second->runsAction());
     player.wait(1.5s);
-    EXPECT_EQ(second.position(), Point(612, 405));
-    EXPECT_FLOAT_EQ(second.scaleX(), 0.82f);
-    EXPECT_FLOAT_EQ(second.scaleY(), 0.82f);
+    EXPECT_EQ(second->position(), Point(612, 405));
+    EXPECT_FLOAT_EQ(second->scaleX(), 0.82f);
+    EXPECT_FLOAT_EQ(second->scaleY(), 0.82f);
 }
 
 TEST_F(BackSpa, TheStonesComeOffInOrderAndNoneIsLeftToTake) {

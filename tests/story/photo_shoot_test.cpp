@@ -263,8 +263,10 @@ TEST_F(Studio, TwoQuickPhotosFillTheBarByAFifthAndOtherButtonsByNothing) {
             return player.sees({"PSCameraBtn1.png", 1});
         },
         3600s);
-    const auto cameras = player.inSight("PSCameraBtn1.png");
-    for (const Node* camera : cameras) player.tapAt(player.pointOf(*camera));
+    std::vector<Held<const Node>> cameras;
+    for (int i = 0; i < std::ssize(player.inSight("PSCameraBtn1.png")); ++i)
+        cameras.push_back(player.hold({"PSCameraBtn1.png", i}));
+    for (const auto& camera : cameras) player.tapAt(player.pointOf(*camera));
     ASSERT_EQ(game.played("camera click.mp3"), 2);
     player.wait(4s);
     EXPECT_EQ(percent(), 20);

@@ -51,6 +51,7 @@ bool shows(const Node& node) {
 
 std::vector<const Node*> Player::inSight(const std::string& pattern) const {
     std::vector<const Node*> nodes;
+    if (!stage().runningScene()) fail("no scene runs");
     stage().runningScene()->walk([&](const Node& node) {
         const std::string* name = nameOf(node);
         if (name && matches(pattern, *name) && shows(node)) nodes.push_back(&node);
@@ -65,6 +66,10 @@ const Node& Player::find(const Picture& picture) const {
     if (picture.nth >= std::ssize(nodes))
         fail("cannot see \"" + picture.pattern + "\" number " + std::to_string(picture.nth));
     return *nodes[picture.nth];
+}
+
+Held<const Node> Player::hold(const Picture& picture) const {
+    return {*this, "\"" + picture.pattern + "\" number " + std::to_string(picture.nth), &find(picture)};
 }
 
 Point Player::pointOf(const Node& node) const { return onScreen(node).centre(); }
@@ -146,11 +151,15 @@ void Player::waitForScene(SceneId scene, Seconds patience) {
 // Touching ----------------------------------------------------------------------------------------------------------
 
 void Player::press(Point point) {
+    putDown(point);
+    stepOnce();
+}
+
+void Player::putDown(Point point) {
     if (!Rect{{}, kCanvas}.contains(point)) fail("cannot touch outside the screen");
     finger_ = point;
     fingerDown_ = true;
     stage().touchBegan(point);
-    stepOnce();
 }
 
 void Player::moveTo(Point point, Seconds time) {
@@ -165,6 +174,13 @@ void Player::moveTo(Point point, Seconds time) {
 void Player::release() {
     fingerDown_ = false;
     stage().touchEnded(finger_);
+    stepOnce();
+}
+
+void Player::releaseAndPress(Point point, const std::function<void()>& between) {
+    stage().touchEnded(finger_);
+    if (between) between();
+    putDown(point);
     stepOnce();
 }
 
@@ -241,6 +257,8 @@ void Player::skipOpening() {
 void Player::hearClosingAndLeave() {
     const Node* button = nullptr;
     const auto pulses = [&] {
+        // A button found in an earlier step may be gone.
+        button = nullptr;
         for (const Node* each : inSight(kHome)) {
             const std::string* under = nameOf(*each->parent());
             if (under && *under == kBoard) button = each;

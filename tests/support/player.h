@@ -3,8 +3,11 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "platform/scene/node.h"
 #include "support/test_game.h"
 
 namespace mq::test {
@@ -22,6 +25,9 @@ struct Picture {
     int nth;
 };
 
+template <typename T>
+class Held;
+
 /// Plays as a child does: looks at the screen, and touches it by the path that the mouse takes. Points are on the
 /// canvas. Whatever cannot be done throws, naming the scene, the time and a screenshot.
 class Player {
@@ -32,6 +38,8 @@ public:
     std::vector<const Node*> inSight(const std::string& pattern) const;
     bool sees(const Picture& picture) const;
     const Node& find(const Picture& picture) const;
+    /// What `find` finds, for reading after steps, by when it may be gone.
+    Held<const Node> hold(const Picture& picture) const;
     /// The middle of the part that is on the screen.
     Point pointOf(const Picture& picture) const { return pointOf(find(picture)); }
     Point pointOf(const Node& node) const;
@@ -63,6 +71,9 @@ public:
     /// One move event a step.
     void moveTo(Point point, Seconds time = 0.25s);
     void release();
+    /// Lifts the finger and presses the point before the game's next step, as a phone may report the end of one touch
+    /// and the beginning of another in one frame. `between` comes in between.
+    void releaseAndPress(Point point, const std::function<void()>& between = {});
     /// Takes the finger that is down round and round the points until `done`.
     void rub(const std::vector<Point>& path, const std::string& what, const std::function<bool()>& done,
              Seconds patience = 120s);
@@ -90,10 +101,35 @@ public:
 
 private:
     void stepOnce();
+    void putDown(Point point);
     void waitUntilPanelHasLeft();
 
     Point finger_;
     bool fingerDown_ = false;
+};
+
+/// A node that a test keeps across steps. If it is gone when it is read, the test fails, naming it, rather than read
+/// what is no longer there.
+template <typename T>
+class Held {
+public:
+    Held(const Player& player, std::string what, T* node = nullptr)
+        : player_(player), what_(std::move(what)), node_(const_cast<std::remove_const_t<T>*>(node)) {}
+    Held& operator=(T* node) {
+        node_ = const_cast<std::remove_const_t<T>*>(node);
+        return *this;
+    }
+    T& operator*() const {
+        if (!node_) player_.fail(what_ + " is gone");
+        return *node_.get();
+    }
+    T* operator->() const { return &**this; }
+
+private:
+    const Player& player_;
+    std::string what_;
+    // The game's own pointers to its nodes are not const.
+    Watched<std::remove_const_t<T>> node_;
 };
 
 }  // namespace mq::test

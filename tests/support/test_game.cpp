@@ -93,7 +93,11 @@ std::string TestGame::sceneName() const {
     return entry == scenes.end() ? "no scene" : std::string(entry->name);
 }
 
-Node& TestGame::layer() const { return *stage().runningScene()->children().at(0); }
+Node& TestGame::layer() const {
+    const Node* scene = stage().runningScene();
+    if (!scene || scene->children().empty()) throw std::runtime_error("no scene runs");
+    return *scene->children().front();
+}
 
 double TestGame::now() const { return stage().now(); }
 

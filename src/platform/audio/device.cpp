@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,20 +19,8 @@ constexpr int kAllChannels = -1;
 
 int mixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
-void ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {}
-
-/// Keeps the sound library's own complaints off standard error while a card is looked for: without one, ALSA would
-/// print a screenful of them before SDL gives up. What went wrong still comes back from SDL.
-class QuietAlsa {
-public:
-    QuietAlsa() { snd_lib_error_set_handler(ignore); }
-    QuietAlsa(const QuietAlsa&) = delete;
-    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
-};
-
 /// Why there is no sound, if there is none.
 std::optional<std::string> openMixer() {
-    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) return std::nullopt;
     std::string error = SDL_GetError();

@@ -81,7 +81,10 @@ void Stage::drawComing(Painter& painter) {
 }
 
 void Stage::touchBegan(Point canvas) {
-    if (takesInput()) input_.touchBegan(*running_, canvas);
+    const std::uint64_t touch = ++touchesBegun_;
+    if (!takesInput()) return;
+    input_.touchBegan(*running_, canvas);
+    heldTouch_ = touch;
 }
 
 void Stage::touchMoved(Point canvas) {
@@ -89,14 +92,21 @@ void Stage::touchMoved(Point canvas) {
 }
 
 void Stage::touchEnded(Point canvas) {
-    if (takesInput()) input_.touchEnded(canvas);
-    input_.forget();
+    if (takesInput()) {
+        input_.touchEnded(canvas);
+    } else {
+        liftFinger();
+    }
 }
 
 void Stage::liftFinger() {
     // Also while the clock is stopped: a touch that was held through that still has to end.
     if (running_ && !changingScene()) input_.lift();
     input_.forget();
+}
+
+void Stage::liftFinger(std::uint64_t touch) {
+    if (touch == heldTouch_) liftFinger();
 }
 
 void Stage::keyReleased(Key key) {

@@ -49,29 +49,17 @@ struct Label::Layout {
     };
 
     float fontSize = 0;
+    /// All of the text, also while it is being typed.
     std::vector<Line> lines;
     Size extent;
+    /// Of a typed text: how many of its characters show, each where it stands once all of them show.
+    std::size_t shown = std::u32string::npos;
     /// Made when the label is first drawn.
     std::optional<std::vector<Stamp>> stamps;
 
     void flow(std::u32string_view text, Font& font, float size, float boxWidth) {
         fontSize = size;
         lines = breakLines(text, font, boxWidth > 0 ? boxWidth / size : INFINITY);
-        measure(font);
-    }
-
-    /// Keeps the part of the flowed text that has been typed, with the line breaks of the whole.
-    void keepTyped(std::u32string_view shown, std::u32string_view whole, Font& font) {
-        std::u32string broken;
-        std::size_t from = 0;
-        for (const Line& line : lines) {
-            const bool wrapped = line.start > 0 && whole[line.start - 1] != U'\n';
-            if (!wrapped || line.start >= shown.size()) continue;
-            broken.append(shown.substr(from, line.start - from)).push_back(U'\n');
-            from = line.start;
-        }
-        broken.append(shown.substr(std::min(from, shown.size())));
-        lines = breakLines(broken, font, INFINITY);
         measure(font);
     }
 
@@ -86,6 +74,7 @@ struct Label::Layout {
         for (const Line& line : lines) {
             Point pen = Point{(box.width - line.width * fontSize) * shareBefore(style.align), baseline} + coat.offset;
             for (std::size_t i = 0; i < line.text.size(); ++i) {
+                if (line.start + i >= shown) return;
                 Glyph glyph = font.glyph(line.text[i], coat.cut);
                 glyph.area.origin = glyph.area.origin + pen;
                 if (glyph.texture) stamps->push_back({std::move(glyph), coat.color});
@@ -153,7 +142,7 @@ Label::Layout& Label::layout() const {
     }
     if (!whole_.empty()) {
         wholeFontSize_ = layout_->fontSize;
-        layout_->keepTyped(decodeUtf8(text_), text, *font_);
+        layout_->shown = decodeUtf8(text_).size();
     }
     return *layout_;
 }

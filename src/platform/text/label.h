@@ -56,14 +56,15 @@ public:
     /// What shows: all of the text, or the part of it that has been typed.
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    /// Shows the first bytes of the text where they stand in the whole of it: in the font size that fits all of it, and
-    /// broken where its lines break. A character shows once all of its bytes do.
+    /// Shows the first bytes of the text where they stand in the whole of it: in the font size that fits all of it,
+    /// broken where its lines break, and each line where it stands once all is shown, however the label is aligned. A
+    /// character shows once all of its bytes do.
     void setTypedText(std::string whole, std::size_t shownBytes);
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
 
     Size size() const override;
-    /// The room that the lines really take, which may be more than the box.
+    /// The room that the lines really take, which may be more than the box; of a typed text, all of its lines.
     Size textSize() const;
 
 protected:

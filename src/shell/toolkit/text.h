@@ -24,8 +24,8 @@ std::string getFormatedString(std::string_view format, const auto&... values) {
 std::vector<std::string> numbered(std::string_view format, int first, int last, int step = 1);
 
 /// Types the text on the label: byte k of n is due at `startDelay` + k × `seconds` ÷ n, and a character shows when its
-/// last byte is due. From the first character on, the label has the font size and the line breaks of the whole text.
-/// It is an action of the label, which is not cleared first.
+/// last byte is due. From the first character on, the label has the font size and the line breaks of the whole text,
+/// and each line stands where it stands once all is typed. It is an action of the label, which is not cleared first.
 void typeText(Label* label, const std::string& text, float seconds, float startDelay = 0);
 
 }  // namespace mq
