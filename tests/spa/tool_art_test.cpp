@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -21,6 +22,20 @@ constexpr Point kShampooGrip{160, 15};
 constexpr Point kTubeGrip{190, 15};
 /// A tool that is taken bounces, and the remover turns upright.
 constexpr Seconds kSettling = 1s;
+
+/// How a piece of foam is seen: the opacity at which it shows, and whether it wears the tint of foam still to do.
+struct SeenFoam {
+    int opacity = 0;
+    bool unfinished = false;
+};
+
+SeenFoam seenFoam(const Node& bubble) {
+    SeenFoam seen{bubble.opacity()};
+    for (const Node* over : bubble.children()) {
+        if (over->visible() && over->color() != kWhite) seen = {std::max(seen.opacity, over->opacity()), true};
+    }
+    return seen;
+}
 
 class SpaToolArt : public GameTest {
 protected:
@@ -112,6 +127,52 @@ TEST_F(SpaToolArt, TheBackSpasFoamLiesOnHerBackAndNotOnTheTowel) {
         int difference = 0;
         for (int i = 0; i < 3; ++i) difference += std::abs(colour[i] - towel[i]);
         EXPECT_GT(difference, 60) << "a bubble lies on the towel at " << bubble->x() << ", " << bubble->y();
+    }
+}
+
+// What is left to do stays plain to see: a bubble that the soap has not made full, or that the shower has not rinsed
+// away, shows as unfinished foam however faint it is, and the foam looks whole only when the soap is done.
+TEST_F(SpaToolArt, TheBackSpasFoamShowsWhatIsLeftToLatherAndToRinse) {
+    constexpr int kPlain = 150;
+    const std::vector<Point> overTheBack{{520, 470}, {710, 470}, {710, 180}, {520, 180}};
+    const auto bubbles = [&] {
+        std::vector<const Node*> own;  // Not what is drawn over them.
+        for (const Node* node : player.inSight("BBP_Bubble*")) {
+            if (node->parent() == &game.layer()) own.push_back(node);
+        }
+        return own;
+    };
+    const auto anyBubble = [&](auto test) { return std::ranges::any_of(bubbles(), test); };
+    const auto rubUntil = [&](const std::string& what, Point grip, const std::function<bool()>& done) {
+        std::vector<Point> path;
+        for (const Point point : overTheBack) path.push_back(player.inLayer(point + grip));
+        player.rub(path, what, done);
+        player.release();
+    };
+    game.start(SceneId::BodyBackPartView);
+
+    takeFromPanel(player, "BBP_1Soap.png");
+    rubUntil("foam that is nearly full", {0, -90}, [&] {
+        return anyBubble([](const Node* bubble) { return bubble->opacity() >= 200 && bubble->opacity() < 255; });
+    });
+    for (const Node* bubble : bubbles()) {
+        const SeenFoam seen = seenFoam(*bubble);
+        EXPECT_EQ(seen.unfinished, bubble->opacity() < 255) << "at " << bubble->x() << ", " << bubble->y();
+        if (seen.unfinished) {
+            EXPECT_GE(seen.opacity, kPlain);
+        }
+    }
+    playBackTools(player, 0, 1);
+    ASSERT_EQ(bubbles().size(), 69u);
+    EXPECT_FALSE(anyBubble([](const Node* bubble) { return seenFoam(*bubble).unfinished; }));
+
+    takeFromPanel(player, "BBP_2Shower.png");
+    rubUntil("a bubble that is nearly rinsed away", {250, 148},
+             [&] { return anyBubble([](const Node* bubble) { return bubble->opacity() < 30; }); });
+    for (const Node* bubble : bubbles()) {
+        const SeenFoam seen = seenFoam(*bubble);
+        EXPECT_TRUE(seen.unfinished) << "at " << bubble->x() << ", " << bubble->y();
+        EXPECT_GE(seen.opacity, kPlain);
     }
 }
 
