@@ -130,6 +130,22 @@ TEST_F(SpaToolArt, TheBackSpasFoamLiesOnHerBackAndNotOnTheTowel) {
     }
 }
 
+// The spray tans wherever its box lies over her back, far below and beside the gun: its mist is seen all over the box.
+TEST_F(SpaToolArt, TheTanSpraysMistIsSeenWhereverItTans) {
+    takeBackTool(9, "BBP_9tan-spray.png", kArrow);
+    const Pixels pixels = picture(dynamic_cast<const Sprite&>(player.find("BBP_9TanSprayMove.png")).image());
+    constexpr int kStride = 10;
+    int seen = 0;
+    int all = 0;
+    for (int y = kStride / 2; y < pixels.height; y += kStride) {
+        for (int x = kStride / 2; x < pixels.width; x += kStride) {
+            ++all;
+            seen += alphaAt(pixels, {static_cast<float>(x), static_cast<float>(y)}) >= 12;
+        }
+    }
+    EXPECT_GT(static_cast<double>(seen) / all, 0.9);
+}
+
 // What is left to do stays plain to see: a bubble that the soap has not made full, or that the shower has not rinsed
 // away, shows as unfinished foam however faint it is, and the foam looks whole only when the soap is done.
 TEST_F(SpaToolArt, TheBackSpasFoamShowsWhatIsLeftToLatherAndToRinse) {
