@@ -106,28 +106,77 @@ TEST_F(SpaToolArt, TheTubesSpoutIsWhereTheDropComesOut) {
     player.waitFor("BBP_SunScreenDrop.png", 1s);
 }
 
-// The towel is wrapped round her hips: no foam lies on it, whose colour the foot of her picture shows. The foot of each
-// bubble is looked at, a little above the lower edge of its ink.
-TEST_F(SpaToolArt, TheBackSpasFoamLiesOnHerBackAndNotOnTheTowel) {
-    game.start(SceneId::BodyBackPartView);
-    playBackTools(player, 0, 1);
-    const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
-    const Pixels pixels = picture(body.image());
-    const auto colourAt = [&](Point pixel) {
-        const std::size_t at =
-            4 * (static_cast<std::size_t>(pixel.y) * pixels.width + static_cast<std::size_t>(pixel.x));
-        return std::array{pixels.rgba.at(at), pixels.rgba.at(at + 1), pixels.rgba.at(at + 2)};
+// The towel is wrapped round her hips on the back, and round her chest under her raised arms: no foam lies on it,
+// whose colour the foot of her picture shows, nor on its white hem. The foot of each bubble is looked at, a little
+// above the lower edge of its ink.
+TEST_F(SpaToolArt, TheFoamLiesOnHerSkinAndNotOnTheTowel) {
+    const struct {
+        SceneId scene;
+        const char* body;
+        std::size_t bubbles;
+        Point towel;  ///< In pixels of her picture, from the middle of its lower edge, with y up.
+    } cases[] = {
+        {SceneId::BodyBackPartView, "BBP_Char1_Body.png", 69, {60, 2}},
+        {SceneId::UnderArmsView, "UA_Ch_Body_1_1.png", 18, {-60, 40}},
     };
-    const auto towel = colourAt({pixels.width / 2.0f + 60, pixels.height - 2.0f});
-    const auto bubbles = player.inSight("BBP_Bubble*");
-    ASSERT_EQ(bubbles.size(), 69u);
-    for (const Node* bubble : bubbles) {
-        const auto colour =
-            colourAt(pixelOf(body, bubble->position() - Point{0, 0.35f * bubble->boundingBox().size.height}));
-        int difference = 0;
-        for (int i = 0; i < 3; ++i) difference += std::abs(colour[i] - towel[i]);
-        EXPECT_GT(difference, 60) << "a bubble lies on the towel at " << bubble->x() << ", " << bubble->y();
+    for (const auto& [scene, bodyImage, count, towelPixel] : cases) {
+        SCOPED_TRACE(bodyImage);
+        game.start(scene);
+        if (scene == SceneId::BodyBackPartView) {
+            playBackTools(player, 0, 1);
+        } else {
+            playUnderArmTools(player, 0, 1);
+        }
+        const auto& body = dynamic_cast<const Sprite&>(player.find(bodyImage));
+        const Pixels pixels = picture(body.image());
+        const auto colourAt = [&](Point pixel) {
+            const std::size_t at =
+                4 * (static_cast<std::size_t>(pixel.y) * pixels.width + static_cast<std::size_t>(pixel.x));
+            return std::array{pixels.rgba.at(at), pixels.rgba.at(at + 1), pixels.rgba.at(at + 2)};
+        };
+        const auto towel = colourAt({pixels.width / 2.0f + towelPixel.x, pixels.height - towelPixel.y});
+        const auto bubbles = player.inSight("BBP_Bubble*");
+        ASSERT_EQ(bubbles.size(), count);
+        for (const Node* bubble : bubbles) {
+            const auto colour =
+                colourAt(pixelOf(body, bubble->position() - Point{0, 0.35f * bubble->boundingBox().size.height}));
+            int fromTowel = 0;
+            int fromWhite = 0;
+            for (int i = 0; i < 3; ++i) {
+                fromTowel += std::abs(colour[i] - towel[i]);
+                fromWhite += 255 - colour[i];
+            }
+            EXPECT_GT(fromTowel, 60) << "a bubble lies on the towel at " << bubble->x() << ", " << bubble->y();
+            EXPECT_GT(fromWhite, 60) << "a bubble lies on the hem at " << bubble->x() << ", " << bubble->y();
+        }
     }
+}
+
+// Laid on the dust, the mask brush paints by itself: up the underarm and back, its bristles over the mask that it
+// leaves, never beside her arm.
+TEST_F(SpaToolArt, TheMaskBrushsStrokesRunOverTheMaskThatItPaints) {
+    /// The middle of the bristles, in pixels of the brush's picture from its top-left corner.
+    constexpr Point kBristles{60, 35};
+    game.start(SceneId::UnderArmsView);
+    playUnderArmTools(player, 0, 6);
+    takeFromPanel(player, "UA_PanelTool_ColorTool.png");
+    const auto arrows = hinted(player, kArrow);
+    const Point dust = *std::ranges::min_element(arrows, {}, &Point::x) - Point{0, 60};
+    player.moveTo(player.inLayer(dust - Point{0, 200}), 0s);
+    player.moveTo(player.inLayer(dust - Point{0, 86}));
+    ASSERT_FALSE(dynamic_cast<Layer&>(game.layer()).touchEnabled()) << "the brush has not begun to paint";
+    std::vector<Point> strokes;
+    for (int moment = 0; moment < 24; ++moment) {
+        const auto& brush = dynamic_cast<const Sprite&>(player.find("UA_UseTool_DrawMask.png"));
+        strokes.push_back(game.layer().toLocal(brush.toWorld({kBristles.x, brush.size().height - kBristles.y})));
+        player.wait(0.1s);
+    }
+    const auto& mask = dynamic_cast<const Sprite&>(player.find("UA_ColorDurt_1.png"));
+    const Pixels pixels = picture(mask.image());
+    for (const Point bristles : strokes) {
+        EXPECT_GT(alphaAt(pixels, pixelOf(mask, bristles)), 128) << "at " << bristles.x << ", " << bristles.y;
+    }
+    player.release();
 }
 
 // The spray tans wherever its box lies over her back, far below and beside the gun: its mist is seen all over the box.
