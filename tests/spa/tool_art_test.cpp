@@ -152,6 +152,24 @@ TEST_F(SpaToolArt, TheFoamLiesOnHerSkinAndNotOnTheTowel) {
     }
 }
 
+// The dust lies on her underarm: along the line from the hair in her armpit through the dust, her arm goes on at least
+// as far again, or out of the screen, before it bends at the elbow.
+TEST_F(SpaToolArt, TheUnderarmsDustLiesNearerTheArmpitThanTheElbow) {
+    game.start(SceneId::UnderArmsView);
+    const auto& body = dynamic_cast<const Sprite&>(player.find("UA_Ch_Body_1_1.png"));
+    const Pixels pixels = picture(body.image());
+    for (const auto& [hair, dust] :
+         {std::pair{"UA_ArmDurt_2.png", "UA_DirtL_1.png"}, {"UA_ArmDurt_1.png", "UA_DirtL_2.png"}}) {
+        const Point armpit = player.find(hair).position();
+        const Point towardsTheElbow = player.find(dust).position() - armpit;
+        for (float share = 0; share <= 2; share += 0.1f) {
+            const Point on = armpit + towardsTheElbow * share;
+            if (on.y > kCanvas.height) break;  // Out of the screen.
+            EXPECT_GT(alphaAt(pixels, pixelOf(body, on)), 128) << dust << ": her arm has ended at " << share;
+        }
+    }
+}
+
 // Laid on the dust, the mask brush paints by itself: up the underarm and back, its bristles over the mask that it
 // leaves, never beside her arm.
 TEST_F(SpaToolArt, TheMaskBrushsStrokesRunOverTheMaskThatItPaints) {
