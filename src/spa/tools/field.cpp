@@ -12,8 +12,8 @@ constexpr int kNearlyFull = 250;
 /// A piece that a tool has begun but not finished wears a tinted copy of itself at this opacity, whatever its own: foam
 /// that still needs rubbing, or a bubble or drop that is nearly rinsed or dried away, stays plain to see, and the field
 /// looks whole only once every piece is.
-constexpr int kUnfinishedOpacity = 170;
-constexpr Color kUnfinishedTint{175, 215, 255};
+constexpr int kUnfinishedOpacity = 180;
+constexpr Color kUnfinishedTint{140, 195, 255};
 
 Action wobble() {
     const float shrinking = random::between(1, 2);
