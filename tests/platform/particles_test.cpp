@@ -109,6 +109,10 @@ TEST_F(ParticleSystems, JetsReachWhereTheirToolsWork) {
         wait(1);
         EXPECT_TRUE(reaches(*system, Rect::around(jet.target, {100, 100}))) << jet.file;
     }
+    // The back's water lands on her back: it ends a little past the middle of what it rinses, not far off to the left.
+    auto* shower = layer->add<Particles>("shower_view1_particle.plist");
+    wait(1);
+    EXPECT_FALSE(reaches(*shower, Rect::around({-260, -450}, {100, 100})));
 
     auto* juice = layer->add<Particles>("JuicePuring.plist");
     juice->setParticleLife(0.6f);

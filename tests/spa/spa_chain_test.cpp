@@ -415,7 +415,7 @@ TEST_P(RoughAim, FinishesTheUnderarms) {
                             {"UA_PanelTool_Shaver.png", {0, -135}, 2},
                             {"BBP_5Pimple_Removew.png", kRemoverGrip, 1, kRing},
                             {"UA_PanelTool_DustRemover.png", {0, -120}},
-                            {"UA_PanelTool_ColorTool.png", {0, -150}, 2}}) {
+                            {"UA_PanelTool_ColorTool.png", {0, -90}, 2}}) {
         use(tool);
     }
     takeByHandle(player, "BBP_2ShowerMove.png");

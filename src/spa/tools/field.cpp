@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kFieldZ = 3;
 constexpr int kNearlyFull = 250;
+/// A piece that a tool has begun but not finished wears a tinted copy of itself at this opacity, whatever its own: foam
+/// that still needs rubbing, or a bubble or drop that is nearly rinsed or dried away, stays plain to see, and the field
+/// looks whole only once every piece is.
+constexpr int kUnfinishedOpacity = 180;
+constexpr Color kUnfinishedTint{140, 195, 255};
 
 Action wobble() {
     const float shrinking = random::between(1, 2);
@@ -38,6 +43,10 @@ Field::Field(Node& scene, const std::string& image, std::span<const Point> place
         Sprite* sprite = sprites_.emplace_back(createSprite(&scene, image, place, kFieldZ));
         sprite->setOpacity(0);
         sprite->run(idleMotion());
+        Sprite* unfinished = unfinished_.emplace_back(createSprite(sprite, image, sprite->middle()));
+        unfinished->setOpacity(kUnfinishedOpacity);
+        unfinished->setColor(kUnfinishedTint);
+        unfinished->setVisible(false);
     }
 }
 
@@ -49,12 +58,14 @@ Field Field::ofDrops(Node& scene, std::span<const Point> places) { return {scene
 
 void Field::showAll() {
     for (Sprite* sprite : sprites_) sprite->setOpacity(255);
+    for (Sprite* unfinished : unfinished_) unfinished->setVisible(false);
 }
 
 Rubbed Field::lather(const Rect& box, int step) {
     Rubbed result;
     int full = 0;
-    for (Sprite* bubble : sprites_) {
+    for (int i = 0; i < size(); ++i) {
+        Sprite* bubble = sprites_[i];
         if (bubble->opacity() <= kNearlyFull && box.intersects(bubble->boundingBox())) {
             bubble->setOpacity(bubble->opacity() + step);
             result.touched = true;
@@ -62,6 +73,7 @@ Rubbed Field::lather(const Rect& box, int step) {
             bubble->setOpacity(255);
             ++full;
         }
+        markUnfinished(i);
     }
     result.done = full == size();
     return result;
@@ -69,15 +81,23 @@ Rubbed Field::lather(const Rect& box, int step) {
 
 Rubbed Field::clear(const Rect& box, Wear wear) {
     Rubbed result;
-    for (Sprite* sprite : sprites_) {
+    for (int i = 0; i < size(); ++i) {
+        Sprite* sprite = sprites_[i];
         if (isParked(sprite) || !box.intersects(sprite->boundingBox())) continue;
         result.touched = true;
-        if (!wearAway(sprite, wear)) continue;
-        sprite->setPosition(kParked);
-        ++result.removed;
+        if (wearAway(sprite, wear)) {
+            sprite->setPosition(kParked);
+            ++result.removed;
+        }
+        markUnfinished(i);
     }
     result.done = std::ranges::all_of(sprites_, isParked);
     return result;
+}
+
+void Field::markUnfinished(int piece) {
+    const Sprite* sprite = sprites_[piece];
+    unfinished_[piece]->setVisible(sprite->opacity() > 0 && sprite->opacity() < 255 && !isParked(sprite));
 }
 
 }  // namespace mq::spa

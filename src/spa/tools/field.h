@@ -25,6 +25,7 @@ struct Rubbed {
 };
 
 /// Bubbles or drops that are scattered over the girl. They start unseen, and keep their progress in their opacity.
+/// A piece that is begun but not finished is drawn so that it stands out from the finished ones however faint it is.
 class Field {
 public:
     static Field ofBubbles(Node& scene, const std::string& image, std::span<const Point> places);
@@ -39,8 +40,11 @@ public:
 
 private:
     Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)());
+    /// Shows the piece's copy while a tool has begun it but it is neither full nor gone.
+    void markUnfinished(int piece);
 
     std::vector<Sprite*> sprites_;
+    std::vector<Sprite*> unfinished_;
 };
 
 }  // namespace mq::spa
