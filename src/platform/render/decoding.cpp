@@ -7,7 +7,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/render/gpu.h"
 
@@ -37,27 +36,18 @@ Pixels cutOut(const Pixels& pixels, const Rect& box) {
     return cut;
 }
 
-/// Threads made through SDL, which frees what its libraries keep for each thread when one ends.
+/// Threads that are never stopped: the process may end, or be forked without them, at any time, and must not wait for
+/// them then.
 class Workers {
 public:
     Workers() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) {
-            if (SDL_Thread* thread = SDL_CreateThread(&Workers::run, "decoding", this)) threads_.push_back(thread);
+            if (SDL_Thread* thread = SDL_CreateThread(&Workers::run, "decoding", this)) SDL_DetachThread(thread);
         }
     }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
-
-    /// The jobs that are begun are finished first.
-    ~Workers() {
-        {
-            const std::lock_guard lock(mutex);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
-    }
 
     void add(const std::shared_ptr<Job>& job, Urgency urgency) {
         {
@@ -81,7 +71,6 @@ private:
 
     void work();
 
-    std::vector<SDL_Thread*> threads_;
     struct Queued {
         std::weak_ptr<Job> job;
         Urgency urgency;
@@ -91,13 +80,12 @@ private:
 
     std::deque<Queued> queue_;
     std::condition_variable wake_;
-    bool stopping_ = false;
 };
 
-/// Made when first needed, and stopped as the process exits.
+/// Made when first needed, and never destroyed, like the stage.
 Workers& workers() {
-    static Workers instance;
-    return instance;
+    static Workers* const instance = new Workers;
+    return *instance;
 }
 
 }  // namespace
@@ -118,8 +106,7 @@ namespace {
 void Workers::work() {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        wake_.wait(lock, [this] { return !queue_.empty(); });
         std::shared_ptr<Job> job = queue_.front().job.lock();
         queue_.pop_front();
         if (!job || job->state != Job::State::Queued) continue;

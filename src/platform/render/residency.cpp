@@ -116,7 +116,8 @@ std::vector<PageShown> shownPixelsOfPages() {
 
 /// Places in a page are never reused. Instead the atlas starts afresh once it is large and mostly unused. What shows
 /// keeps its place on a page that still shows two fifths of itself, so that a change of scene need not place the
-/// pictures of the scene before it again; the other pages go whole.
+/// pictures of the scene before it again; the other pages go whole. The page being filled stays whole, and so does
+/// whatever was placed in this frame, since it is on the screen now and would be placed again in the next frame.
 void openPage() {
     constexpr float kPagePixels = kPageSide * kPageSide;
     constexpr float kKeptShare = 0.4f;
@@ -124,12 +125,15 @@ void openPage() {
     float shown = 0;
     for (const auto& page : pages) shown += page.second;
     if (store().pagesOpened >= kUsualPages && shown * 3 < static_cast<float>(store().pagesOpened) * kPagePixels) {
+        const gpu::Sheet* filled = store().page ? store().page->sheet.get() : nullptr;
         std::erase_if(pages, [](const PageShown& page) { return page.second < kKeptShare * kPagePixels; });
         const auto kept = [&](const Texture& t) {
-            return isShown(t) && std::ranges::find(pages, t.placement->sheet.get(), &PageShown::first) != pages.end();
+            const gpu::Sheet* sheet = t.placement->sheet.get();
+            if (sheet == filled || t.placement->placedInFrame == store().frame) return true;
+            return isShown(t) && std::ranges::find(pages, sheet, &PageShown::first) != pages.end();
         };
         evictIf([&](const Texture& t) { return inAtlas(t) && !kept(t); });
-        store().pagesOpened = static_cast<int>(pages.size());
+        store().pagesOpened = static_cast<int>(shownPixelsOfPages().size());
     }
     if (store().spare) {
         store().page.emplace(std::move(*store().spare));
@@ -141,7 +145,7 @@ void openPage() {
 }
 
 Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet> sheetAhead) {
-    Placement placement{.coverage = prepared.coverage};
+    Placement placement{.coverage = prepared.coverage, .placedInFrame = store().frame};
     if (placement.coverage.box.empty()) return placement;
     const Pixels& cut = prepared.cut;
     placement.inAtlas =
@@ -167,6 +171,12 @@ void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& p
     texture->sheetAhead.reset();
     store().residents.push_back(texture);
     store().lastBusyFrame = store().frame;
+}
+
+bool needsOwnSheet(Size size) {
+    const float width = size.width + 2;
+    const float height = size.height + 2;
+    return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
 }
 
 std::optional<decoding::Prepared> readied(Texture& texture) {
@@ -201,6 +211,8 @@ void placeReady(std::chrono::duration<double> time) {
         const TexturePtr texture = entry.lock();
         if (!texture || !texture->ahead) return true;
         if (std::chrono::steady_clock::now() - start >= time) return false;
+        // Making its sheet here would cost this frame what the end of a frame can do meanwhile.
+        if (needsOwnSheet(texture->size) && !texture->sheetAhead) return false;
         if (decoding::progressOf(*texture->ahead) != decoding::Progress::Ready) return false;
         admit(texture, readied(*texture));
         return true;
@@ -208,12 +220,6 @@ void placeReady(std::chrono::duration<double> time) {
 }
 
 namespace {
-
-bool needsOwnSheet(Size size) {
-    const float width = size.width + 2;
-    const float height = size.height + 2;
-    return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
-}
 
 /// For the largest picture of the next scene that the atlas cannot take, with its edges. Its pixels may turn out to
 /// cover less, and then it has room to spare.
