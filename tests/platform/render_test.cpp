@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr Color kRedTint{255, 0, 0}, kGreenTint{0, 255, 0}, kBlueTint{0, 0, 255};
 
@@ -216,14 +217,21 @@ TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
         EXPECT_EQ(scene->add<Sprite>(name, Point{100, 100})->size(), Size{});
         EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
     }
-    // Their headers are whole, and no more than that is read until they are drawn.
-    for (const char* name : {"scrambled.png", "endless.png"}) {
+    std::string deep = *files::read("CharacterSelectionBG.jpg");
+    deep[deep.find("\xff\xc0") + 4] = 12;
+    files::replace(folder + "/deep.jpg", deep);
+
+    // Their headers are whole, and no more than that is read until they are drawn. Then one line says why they fail.
+    for (const std::string name : {"scrambled.png", "endless.png", "deep.jpg"}) {
         log.clear();
         Sprite* sprite = scene->add<Sprite>(name, Point{100, 100});
-        EXPECT_EQ(sprite->size(), (Size{40, 40}));
+        EXPECT_GT(sprite->size().width, 0);
         EXPECT_THAT(log, ElementsAre());
+        testing::internal::CaptureStderr();
         EXPECT_EQ(shoot().at(100, 100), kDark);
-        EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(log, ElementsAre(StartsWith("missing asset " + name + ": "))) << name;
+        EXPECT_GT(log.at(0).size(), ("missing asset " + name + ": ").size() + 5) << "why is told";
         sprite->removeFromParent();
     }
 }
@@ -263,7 +271,7 @@ TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsRepor
     for (int i = 0; i < kShades; ++i) EXPECT_EQ(shot.at(25 + 40 * i, 400), (Rgba{10 * i, 255 - 10 * i, 40})) << i;
     EXPECT_EQ(shot.at(700, 100), (Rgba{200, 100, 50}));
     EXPECT_EQ(shot.at(100, 100), kDark);
-    EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
+    EXPECT_THAT(log, ElementsAre(StartsWith("missing asset scrambled.png: ")));
 }
 
 // The sheet of a large picture of the next scene is made while the workers decode it, as large as the whole picture.

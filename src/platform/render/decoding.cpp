@@ -99,6 +99,7 @@ public:
     const Source source;
     State state = State::Queued;
     std::optional<Prepared> result;
+    std::string failure;
 };
 
 namespace {
@@ -112,9 +113,11 @@ void Workers::work() {
         if (!job || job->state != Job::State::Queued) continue;
         job->state = Job::State::Running;
         lock.unlock();
-        std::optional<Prepared> result = prepare(job->source);
+        std::string failure;
+        std::optional<Prepared> result = prepare(job->source, failure);
         lock.lock();
         job->result = std::move(result);
+        job->failure = std::move(failure);
         job->state = Job::State::Done;
         finished.notify_all();
         // Should the texture be gone, its pixels are freed here, outside the lock.
@@ -126,8 +129,8 @@ void Workers::work() {
 
 }  // namespace
 
-std::optional<Prepared> prepare(const Source& source) {
-    const std::optional<Pixels> pixels = source();
+std::optional<Prepared> prepare(const Source& source, std::string& failure) {
+    const std::optional<Pixels> pixels = source(failure);
     if (!pixels) return std::nullopt;
     Prepared prepared{coverageOf(*pixels)};
     if (prepared.coverage.box.empty()) return prepared;
@@ -148,18 +151,19 @@ Progress progressOf(const Job& job) {
     return job.result ? Progress::Ready : Progress::Failed;
 }
 
-std::optional<Prepared> take(Job& job) {
+std::optional<Prepared> take(Job& job, std::string& failure) {
     std::unique_lock lock(workers().mutex);
     if (job.state == Job::State::Queued || job.state == Job::State::Taken) {
         job.state = Job::State::Running;
         lock.unlock();
-        std::optional<Prepared> result = prepare(job.source);
+        std::optional<Prepared> result = prepare(job.source, failure);
         lock.lock();
         job.state = Job::State::Taken;
         return result;
     }
     workers().finished.wait(lock, [&] { return job.state == Job::State::Done; });
     job.state = Job::State::Taken;
+    failure = std::move(job.failure);
     return std::move(job.result);
 }
 

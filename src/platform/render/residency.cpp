@@ -165,8 +165,8 @@ Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet>
 }
 
 /// A missing or damaged picture is reported when it is first drawn, whoever decoded it.
-void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared) {
-    if (!prepared) logging::missingAsset(texture->name);
+void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared, const std::string& failure) {
+    if (!prepared) logging::missingAsset(texture->name, failure);
     texture->placement = prepared ? upload(*prepared, std::exchange(texture->sheetAhead, nullptr)) : Placement{};
     texture->sheetAhead.reset();
     store().residents.push_back(texture);
@@ -179,16 +179,23 @@ bool needsOwnSheet(Size size) {
     return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
 }
 
-std::optional<decoding::Prepared> readied(Texture& texture) {
-    if (const auto job = std::exchange(texture.ahead, nullptr)) return decoding::take(*job);
-    return decoding::prepare(texture.source);
+/// Gives why it failed, if it did.
+std::optional<decoding::Prepared> readied(Texture& texture, std::string& failure) {
+    if (const auto job = std::exchange(texture.ahead, nullptr)) return decoding::take(*job, failure);
+    return decoding::prepare(texture.source, failure);
+}
+
+void placeNow(const TexturePtr& texture) {
+    std::string failure;
+    const auto prepared = readied(*texture, failure);
+    admit(texture, prepared, failure);
 }
 
 }  // namespace
 
 const Placement& place(const TexturePtr& texture) {
     texture->lastDrawnInFrame = store().frame;
-    if (!texture->placement) admit(texture, readied(*texture));
+    if (!texture->placement) placeNow(texture);
     return *texture->placement;
 }
 
@@ -214,7 +221,7 @@ void placeReady(std::chrono::duration<double> time) {
         // Making its sheet here would cost this frame what the end of a frame can do meanwhile.
         if (needsOwnSheet(texture->size) && !texture->sheetAhead) return false;
         if (decoding::progressOf(*texture->ahead) != decoding::Progress::Ready) return false;
-        admit(texture, readied(*texture));
+        placeNow(texture);
         return true;
     });
 }
