@@ -328,13 +328,10 @@ TEST_F(Drawing, AtTheMidpointOfAFadeThePicturesOfTheNextSceneHaveTheirPlaces) {
     for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_TRUE(pictures[i]->placement) << i;
 }
 
-// A copy of the process has none of its threads, and the workers must not be waited for as it ends.
+// A copy of the process has none of its threads, and the workers must not be waited for as it ends. Nothing is drawn,
+// since the graphics driver of a test machine may wait for its own threads.
 TEST_F(Drawing, AProcessThatEndsWaitsForNoWorker) {
-    auto coming = std::make_unique<Layer>();
-    coming->add<Sprite>("flag.png", kCentre);
-    stage().replaceScene(std::move(coming), 1);
-    stage().step();
-    shoot();
+    residency::prepareAhead(textures::load("flag.png"), residency::Wanted::Soon);
     EXPECT_EXIT((alarm(20), std::exit(0)), testing::ExitedWithCode(0), "");
 }
 
