@@ -79,7 +79,8 @@ std::optional<Pixels> decodePng(const std::string& bytes, std::string& failure) 
     spng_ihdr header{};
     std::size_t size = 0;
     int error = png ? 0 : SPNG_EMEM;
-    if (!error) error = spng_set_image_limits(png, static_cast<std::uint32_t>(kLongestSide), kLongestSide);
+    constexpr auto kSideLimit = static_cast<std::uint32_t>(kLongestSide);
+    if (!error) error = spng_set_image_limits(png, kSideLimit, kSideLimit);
     if (!error) error = spng_set_png_buffer(png, bytes.data(), bytes.size());
     if (!error) error = spng_get_ihdr(png, &header);
     if (!error) error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
@@ -116,6 +117,11 @@ std::optional<Pixels> decodeJpeg(const std::string& bytes, std::string& failure)
     jpeg_create_decompress(&jpeg);
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
+    if (static_cast<float>(std::max(jpeg.image_width, jpeg.image_height)) > kLongestSide) {
+        jpeg_destroy_decompress(&jpeg);
+        failure = "it is too large";
+        return std::nullopt;
+    }
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
     pixels = {static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height)};
