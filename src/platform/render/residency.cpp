@@ -116,8 +116,9 @@ std::vector<PageShown> shownPixelsOfPages() {
 
 /// Places in a page are never reused. Instead the atlas starts afresh once it is large and mostly unused. What shows
 /// keeps its place on a page that still shows two fifths of itself, so that a change of scene need not place the
-/// pictures of the scene before it again; the other pages go whole. The page being filled stays whole, and so does
-/// whatever was placed in this frame, since it is on the screen now and would be placed again in the next frame.
+/// pictures of the scene before it again; the other pages go whole. What shows on the page being filled keeps its
+/// place however little of the page shows, and so does whatever was placed in this frame, since it is on the screen
+/// now and would be placed again in the next frame.
 void openPage() {
     constexpr float kPagePixels = kPageSide * kPageSide;
     constexpr float kKeptShare = 0.4f;
@@ -129,7 +130,7 @@ void openPage() {
         std::erase_if(pages, [](const PageShown& page) { return page.second < kKeptShare * kPagePixels; });
         const auto kept = [&](const Texture& t) {
             const gpu::Sheet* sheet = t.placement->sheet.get();
-            if (sheet == filled || t.placement->placedInFrame == store().frame) return true;
+            if ((sheet == filled && isShown(t)) || t.placement->placedInFrame == store().frame) return true;
             return isShown(t) && std::ranges::find(pages, sheet, &PageShown::first) != pages.end();
         };
         evictIf([&](const Texture& t) { return inAtlas(t) && !kept(t); });
