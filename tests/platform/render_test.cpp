@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "platform/actions/actions.h"
 #include "platform/drawing_fixture.h"
@@ -329,9 +330,11 @@ TEST_F(Drawing, AtTheMidpointOfAFadeThePicturesOfTheNextSceneHaveTheirPlaces) {
 }
 
 // A copy of the process has none of its threads, and the workers must not be waited for as it ends. Nothing is drawn,
-// since the graphics driver of a test machine may wait for its own threads.
+// since the graphics driver of a test machine may wait for its own threads, and the copy is made once a worker has
+// done its job, when it holds none of the locks of the memory allocator.
 TEST_F(Drawing, AProcessThatEndsWaitsForNoWorker) {
-    residency::prepareAhead(textures::load("flag.png"), residency::Wanted::Soon);
+    const auto job = decoding::start(textures::load("flag.png")->source, {});
+    while (decoding::progressOf(*job) == decoding::Progress::Waiting) std::this_thread::yield();
     EXPECT_EXIT((alarm(20), std::exit(0)), testing::ExitedWithCode(0), "");
 }
 
