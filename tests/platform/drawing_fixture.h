@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
+#include "platform/render/residency.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/stage/stage.h"
@@ -49,12 +50,13 @@ struct Shot {
     }
 };
 
-/// A running scene, and a scratch folder with three pictures of 40 x 40: "white.png"; "flag.png", which is red and
-/// green over blue and white; and "wedge.png", whose alpha is 0, 128 and 255 in a quarter, a quarter and a half from
-/// the left.
+/// A running scene on an empty atlas, and a scratch folder with three pictures of 40 x 40: "white.png"; "flag.png",
+/// which is red and green over blue and white; and "wedge.png", whose alpha is 0, 128 and 255 in a quarter, a quarter
+/// and a half from the left.
 class Drawing : public testing::Test {
 protected:
     void SetUp() override {
+        residency::evictAll();
         ASSERT_TRUE(mkdtemp(folder.data()));
         files::setSearchPaths({folder, MARQUELLE_PACK});
         logging::setSink([this](logging::Level, const std::string& line) { log.push_back(line); });

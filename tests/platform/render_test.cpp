@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <fstream>
+#include <thread>
 
 #include "platform/actions/actions.h"
 #include "platform/drawing_fixture.h"
@@ -14,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr Color kRedTint{255, 0, 0}, kGreenTint{0, 255, 0}, kBlueTint{0, 0, 255};
 
@@ -214,14 +218,21 @@ TEST_F(Drawing, DamagedPicturesAreReportedAndShowNothing) {
         EXPECT_EQ(scene->add<Sprite>(name, Point{100, 100})->size(), Size{});
         EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
     }
-    // Their headers are whole, and no more than that is read until they are drawn.
-    for (const char* name : {"scrambled.png", "endless.png"}) {
+    std::string deep = *files::read("CharacterSelectionBG.jpg");
+    deep[deep.find("\xff\xc0") + 4] = 12;
+    files::replace(folder + "/deep.jpg", deep);
+
+    // Their headers are whole, and no more than that is read until they are drawn. Then one line says why they fail.
+    for (const std::string name : {"scrambled.png", "endless.png", "deep.jpg"}) {
         log.clear();
         Sprite* sprite = scene->add<Sprite>(name, Point{100, 100});
-        EXPECT_EQ(sprite->size(), (Size{40, 40}));
+        EXPECT_GT(sprite->size().width, 0);
         EXPECT_THAT(log, ElementsAre());
+        testing::internal::CaptureStderr();
         EXPECT_EQ(shoot().at(100, 100), kDark);
-        EXPECT_THAT(log, ElementsAre(std::string("missing asset ") + name));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(log, ElementsAre(StartsWith("missing asset " + name + ": "))) << name;
+        EXPECT_GT(log.at(0).size(), ("missing asset " + name + ": ").size() + 5) << "why is told";
         sprite->removeFromParent();
     }
 }
@@ -261,7 +272,7 @@ TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsRepor
     for (int i = 0; i < kShades; ++i) EXPECT_EQ(shot.at(25 + 40 * i, 400), (Rgba{10 * i, 255 - 10 * i, 40})) << i;
     EXPECT_EQ(shot.at(700, 100), (Rgba{200, 100, 50}));
     EXPECT_EQ(shot.at(100, 100), kDark);
-    EXPECT_THAT(log, ElementsAre("missing asset scrambled.png"));
+    EXPECT_THAT(log, ElementsAre(StartsWith("missing asset scrambled.png: ")));
 }
 
 // The sheet of a large picture of the next scene is made while the workers decode it, as large as the whole picture.
@@ -294,6 +305,39 @@ TEST_F(Drawing, ALargePictureOfTheNextSceneHasItsSheetMadeAheadAndKeepsItsPixels
     EXPECT_EQ(wide.sheet->width(), 1102);
 }
 
+// The workers ready the next scene while the one before it fades out, so that the frame where it first shows has none
+// of its pictures to place.
+TEST_F(Drawing, AtTheMidpointOfAFadeThePicturesOfTheNextSceneHaveTheirPlaces) {
+    auto coming = std::make_unique<Layer>();
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "shade" + std::to_string(i) + ".png";
+        paint(name, 30, 30, [i](int, int) { return Rgba{30 * i, 255 - 30 * i, 40}; });
+        pictures.push_back(coming->add<Sprite>(name, Point{25 + 40.0f * i, 400})->texture());
+    }
+    // Too large for the atlas.
+    paint("large.png", 600, 300, [](int, int) { return Rgba{200, 100, 50}; });
+    pictures.push_back(coming->add<Sprite>("large.png", Point{600, 200})->texture());
+    shoot();
+
+    stage().replaceScene(std::move(coming), 2);
+    for (int i = 0; i < 59; ++i) {
+        stage().step();
+        shoot();
+    }
+    // The next step reaches the midpoint.
+    for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_TRUE(pictures[i]->placement) << i;
+}
+
+// A copy of the process has none of its threads, and the workers must not be waited for as it ends. Nothing is drawn,
+// since the graphics driver of a test machine may wait for its own threads, and the copy is made once a worker has
+// done its job, when it holds none of the locks of the memory allocator.
+TEST_F(Drawing, AProcessThatEndsWaitsForNoWorker) {
+    const auto job = decoding::start(textures::load("flag.png")->source, {});
+    while (decoding::progressOf(*job) == decoding::Progress::Waiting) std::this_thread::yield();
+    EXPECT_EXIT((alarm(20), std::exit(0)), testing::ExitedWithCode(0), "");
+}
+
 // The frames after the one shown are decoded meanwhile, but placed only when they show.
 TEST_F(Drawing, AnAnimationReadiesTheFramesAfterTheOneShownAndLetsThemGoIfTheyNeverShow) {
     std::vector<std::string> frames;
@@ -316,37 +360,99 @@ TEST_F(Drawing, AnAnimationReadiesTheFramesAfterTheOneShownAndLetsThemGoIfTheyNe
     sprite->removeFromParent();
     for (int i = 0; i < 62; ++i) shoot();
     EXPECT_FALSE(readied(frames[3]));
+
+    // A stopped animation that stays, unseen, lets its next frames go as well.
+    auto* stopped = scene->add<Sprite>(frames[0], Point{100, 100});
+    stopped->run(animate(frames, 0.5f));
+    stage().step();
+    shoot();
+    EXPECT_TRUE(readied(frames[2]));
+    stopped->stopActions();
+    stopped->setOpacity(0);
+    for (int i = 0; i < 62; ++i) {
+        stage().step();
+        shoot();
+    }
+    EXPECT_FALSE(readied(frames[2]));
 }
 
-// Pictures that show keep their place as the atlas starts afresh, on a page that shows a good share of itself.
-TEST_F(Drawing, AsTheAtlasStartsAfreshWhatShowsKeepsItsPlace) {
-    constexpr int kSide = 398;  // 25 to a page, so twelve cover more than two fifths of one
-    int made = 0;
-    const auto addNextTile = [&](Node& parent, int i) {
-        addTile(parent, kSide, {3 * (made % 80), 255 - 3 * (made % 80), 100}, i);
-        ++made;
-    };
-    Node* shown = scene->add<Node>();
-    for (int i = 0; i < 12; ++i) addNextTile(*shown, i);
-    shoot();
-    std::vector<std::weak_ptr<gpu::Sheet>> pages;
-    for (Node* tile : shown->children()) pages.push_back(static_cast<Sprite*>(tile)->texture()->placement->sheet);
+/// Tiles of 398, 25 to a page, so that twelve cover more than two fifths of one and nine less.
+class AtlasStartingAfresh : public Drawing {
+protected:
+    static constexpr int kSide = 398;
 
-    // Each group shows once, in a frame of its own, until a fourth page is wanted.
-    for (int group = 0; group < 8; ++group) {
-        Node* passing = scene->add<Node>();
-        for (int i = 0; i < 10; ++i) addNextTile(*passing, 20 + i);
+    static Rgba colorOf(int i) { return {3 * (i % 80), 255 - 3 * (i % 80), 100}; }
+
+    /// Shows `count` tiles all along, while groups of ten others pass, each shown for two frames, until the atlas has
+    /// needed a fourth page. What a group was given in its first frame it keeps in its second. Gives the pages that
+    /// the staying tiles were placed on.
+    std::vector<std::weak_ptr<gpu::Sheet>> startAfresh(int count) {
+        staying = scene->add<Node>();
+        for (int i = 0; i < count; ++i) addTile(*staying, kSide, colorOf(made++), i);
         shoot();
-        passing->removeFromParent();
+        std::vector<std::weak_ptr<gpu::Sheet>> pages;
+        for (const TexturePtr& texture : texturesOf(*staying)) pages.push_back(sheetOf(*texture));
+        for (int group = 0; group < 8; ++group) {
+            Node* passing = scene->add<Node>();
+            for (int i = 0; i < 10; ++i) addTile(*passing, kSide, colorOf(made++), 20 + i);
+            shoot();
+            std::vector<std::shared_ptr<gpu::Sheet>> given;
+            for (const TexturePtr& texture : texturesOf(*passing)) given.push_back(sheetOf(*texture));
+            passingPages.insert(passingPages.end(), given.begin(), given.end());
+            shoot();
+            for (std::size_t i = 0; i < given.size(); ++i) {
+                EXPECT_EQ(sheetOf(*texturesOf(*passing)[i]).get(), given[i].get())
+                    << "group " << group << ", tile " << i;
+            }
+            passing->removeFromParent();
+            shoot();
+        }
+        return pages;
     }
-    const Shot shot = shoot();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const auto* tile = static_cast<Sprite*>(shown->children()[i]);
-        EXPECT_EQ(tile->texture()->placement->sheet, pages[i].lock()) << i;
-        EXPECT_EQ(shot.at(12 + 18 * static_cast<int>(i), 384),
-                  (Rgba{3 * static_cast<int>(i), 255 - 3 * static_cast<int>(i), 100}))
-            << i;
+
+    static std::vector<TexturePtr> texturesOf(Node& group) {
+        std::vector<TexturePtr> textures;
+        for (Node* tile : group.children()) textures.push_back(static_cast<Sprite*>(tile)->texture());
+        return textures;
     }
+
+    static std::shared_ptr<gpu::Sheet> sheetOf(const Texture& texture) {
+        return texture.placement ? texture.placement->sheet : nullptr;
+    }
+
+    /// Whether the staying tiles draw right.
+    void expectStayingTilesShow() {
+        const Shot shot = shoot();
+        for (int i = 0; i < static_cast<int>(staying->children().size()); ++i) {
+            EXPECT_EQ(shot.at(12 + 18 * i, 384), colorOf(i)) << i;
+        }
+    }
+
+    /// Whether the atlas did start afresh, which lets go of a page that only passing groups were on.
+    bool letAPageGo() const {
+        return std::ranges::any_of(passingPages, [](const std::weak_ptr<gpu::Sheet>& page) { return page.expired(); });
+    }
+
+    Node* staying = nullptr;
+    int made = 0;
+    std::vector<std::weak_ptr<gpu::Sheet>> passingPages;
+};
+
+// Pictures that show keep their place as the atlas starts afresh, on a page that shows a good share of itself.
+TEST_F(AtlasStartingAfresh, WhatShowsKeepsItsPlace) {
+    const auto pages = startAfresh(12);
+    EXPECT_TRUE(letAPageGo());
+    const auto tiles = texturesOf(*staying);
+    for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(sheetOf(*tiles[i]).get(), pages[i].lock().get()) << i;
+    expectStayingTilesShow();
+}
+
+// A page that shows too little of itself is let go as the atlas starts afresh, and its pictures are placed anew.
+TEST_F(AtlasStartingAfresh, APageThatShowsLittleGoesAndItsPicturesShowAsBefore) {
+    const auto pages = startAfresh(9);
+    EXPECT_TRUE(letAPageGo());
+    for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_TRUE(pages[i].expired()) << i;
+    expectStayingTilesShow();
 }
 
 TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {

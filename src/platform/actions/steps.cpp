@@ -229,25 +229,31 @@ Action animate(std::vector<std::string> images, float secondsPerFrame) {
     if (images.empty()) return wait(0);
     const int count = static_cast<int>(images.size());
     auto frames = std::make_shared<const std::vector<std::string>>(std::move(images));
+    /// The frame that shows, and what keeps the frames after it readied for as long as the animation runs.
+    struct Shown {
+        int frame = -1;
+        std::shared_ptr<const bool> running;
+    };
     // The frames after the one that shows are readied meanwhile, so that none waits to be decoded.
-    const auto readyAfter = [frames, count](Sprite& sprite, int shown) {
+    const auto readyAfter = [frames, count](Sprite& sprite, const Shown& shown) {
         constexpr int kReadied = 2;
-        const auto first = frames->begin() + std::min(shown + 1, count);
-        sprite.setComingImages({first, frames->begin() + std::min(shown + 1 + kReadied, count)});
+        const auto first = frames->begin() + std::min(shown.frame + 1, count);
+        sprite.setComingImages({first, frames->begin() + std::min(shown.frame + 1 + kReadied, count)}, shown.running);
     };
     return tween(
         secondsPerFrame * static_cast<float>(count),
         [readyAfter](Node& node) {
-            readyAfter(dynamic_cast<Sprite&>(node), -1);
-            return -1;
+            Shown shown{-1, std::make_shared<const bool>()};
+            readyAfter(dynamic_cast<Sprite&>(node), shown);
+            return shown;
         },
-        [frames, count, readyAfter](Node& node, int& shown, float share) {
+        [frames, count, readyAfter](Node& node, Shown& shown, float share) {
             constexpr float kRounding = 1e-3f;
             const int frame = std::clamp(static_cast<int>(share * static_cast<float>(count) + kRounding), 0, count - 1);
-            if (std::exchange(shown, frame) == frame) return;
+            if (std::exchange(shown.frame, frame) == frame) return;
             auto& sprite = dynamic_cast<Sprite&>(node);
             sprite.setImage((*frames)[frame]);
-            readyAfter(sprite, frame);
+            readyAfter(sprite, shown);
         });
 }
 

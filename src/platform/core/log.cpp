@@ -36,9 +36,12 @@ void debug(std::string_view tag, std::string_view message) {
 
 void warn(std::string_view message) { write(Level::Warning, std::string(message)); }
 
-void missingAsset(std::string_view name) {
+void missingAsset(std::string_view name, std::string_view why) {
     const std::lock_guard lock(theLog().mutex);
-    if (theLog().reported.emplace(name).second) warn(std::string("missing asset ").append(name));
+    if (!theLog().reported.emplace(name).second) return;
+    std::string line = std::string("missing asset ").append(name);
+    if (!why.empty()) line.append(": ").append(why);
+    warn(line);
 }
 
 void setSink(std::function<void(Level, const std::string&)> sink) {

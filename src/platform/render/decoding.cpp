@@ -7,7 +7,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/render/gpu.h"
 
@@ -37,27 +36,18 @@ Pixels cutOut(const Pixels& pixels, const Rect& box) {
     return cut;
 }
 
-/// Threads made through SDL, which frees what its libraries keep for each thread when one ends.
+/// Threads that are never stopped: the process may end, or be forked without them, at any time, and must not wait for
+/// them then.
 class Workers {
 public:
     Workers() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) {
-            if (SDL_Thread* thread = SDL_CreateThread(&Workers::run, "decoding", this)) threads_.push_back(thread);
+            if (SDL_Thread* thread = SDL_CreateThread(&Workers::run, "decoding", this)) SDL_DetachThread(thread);
         }
     }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
-
-    /// The jobs that are begun are finished first.
-    ~Workers() {
-        {
-            const std::lock_guard lock(mutex);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
-    }
 
     void add(const std::shared_ptr<Job>& job, Urgency urgency) {
         {
@@ -81,7 +71,6 @@ private:
 
     void work();
 
-    std::vector<SDL_Thread*> threads_;
     struct Queued {
         std::weak_ptr<Job> job;
         Urgency urgency;
@@ -91,13 +80,12 @@ private:
 
     std::deque<Queued> queue_;
     std::condition_variable wake_;
-    bool stopping_ = false;
 };
 
-/// Made when first needed, and stopped as the process exits.
+/// Made when first needed, and never destroyed, like the stage.
 Workers& workers() {
-    static Workers instance;
-    return instance;
+    static Workers* const instance = new Workers;
+    return *instance;
 }
 
 }  // namespace
@@ -111,6 +99,7 @@ public:
     const Source source;
     State state = State::Queued;
     std::optional<Prepared> result;
+    std::string failure;
 };
 
 namespace {
@@ -118,16 +107,17 @@ namespace {
 void Workers::work() {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        wake_.wait(lock, [this] { return !queue_.empty(); });
         std::shared_ptr<Job> job = queue_.front().job.lock();
         queue_.pop_front();
         if (!job || job->state != Job::State::Queued) continue;
         job->state = Job::State::Running;
         lock.unlock();
-        std::optional<Prepared> result = prepare(job->source);
+        std::string failure;
+        std::optional<Prepared> result = prepare(job->source, failure);
         lock.lock();
         job->result = std::move(result);
+        job->failure = std::move(failure);
         job->state = Job::State::Done;
         finished.notify_all();
         // Should the texture be gone, its pixels are freed here, outside the lock.
@@ -139,8 +129,8 @@ void Workers::work() {
 
 }  // namespace
 
-std::optional<Prepared> prepare(const Source& source) {
-    const std::optional<Pixels> pixels = source();
+std::optional<Prepared> prepare(const Source& source, std::string& failure) {
+    const std::optional<Pixels> pixels = source(failure);
     if (!pixels) return std::nullopt;
     Prepared prepared{coverageOf(*pixels)};
     if (prepared.coverage.box.empty()) return prepared;
@@ -161,18 +151,19 @@ Progress progressOf(const Job& job) {
     return job.result ? Progress::Ready : Progress::Failed;
 }
 
-std::optional<Prepared> take(Job& job) {
+std::optional<Prepared> take(Job& job, std::string& failure) {
     std::unique_lock lock(workers().mutex);
     if (job.state == Job::State::Queued || job.state == Job::State::Taken) {
         job.state = Job::State::Running;
         lock.unlock();
-        std::optional<Prepared> result = prepare(job.source);
+        std::optional<Prepared> result = prepare(job.source, failure);
         lock.lock();
         job.state = Job::State::Taken;
         return result;
     }
     workers().finished.wait(lock, [&] { return job.state == Job::State::Done; });
     job.state = Job::State::Taken;
+    failure = std::move(job.failure);
     return std::move(job.result);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/render/coverage.h"
 
@@ -10,7 +11,8 @@
 /// long as the process do it ahead of time, so that a new scene's pictures are ready by the time it is first drawn.
 namespace mq::decoding {
 
-using Source = std::function<std::optional<Pixels>()>;
+/// Gives the pixels, or nothing and why in `failure`.
+using Source = std::function<std::optional<Pixels>(std::string& failure)>;
 
 /// A picture's pixels, ready to be written to a sheet.
 struct Prepared {
@@ -19,8 +21,9 @@ struct Prepared {
     Pixels cut;
 };
 
-/// Nothing if the source gives nothing. Touches nothing shared, so it may run on any thread.
-std::optional<Prepared> prepare(const Source& source);
+/// Nothing if the source gives nothing, and then `failure` says why. Touches nothing shared, so it may run on any
+/// thread.
+std::optional<Prepared> prepare(const Source& source, std::string& failure);
 
 /// A picture that the workers are readying.
 class Job;
@@ -36,6 +39,6 @@ struct Urgency {
 std::shared_ptr<Job> start(Source source, Urgency urgency);
 Progress progressOf(const Job& job);
 /// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
-std::optional<Prepared> take(Job& job);
+std::optional<Prepared> take(Job& job, std::string& failure);
 
 }  // namespace mq::decoding

@@ -1,9 +1,17 @@
 #include "platform/render/image_file.h"
 
 #include <SDL_image.h>
+#include <spng.h>
 
 #include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 #include <string_view>
+
+// It needs <cstdio> first.
+#include <jpeglib.h>
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
@@ -64,31 +72,67 @@ std::optional<Size> measureJpeg(std::istream& file) {
     return endsWithMark(file, "\xff\xd9") ? std::optional(Size{width, height}) : std::nullopt;
 }
 
-/// The library reads on past the end of a file as if there were more, so a chunk that claims to run past the end would
-/// have it read the same bytes for ever.
-bool chunksFit(std::string_view bytes) {
-    constexpr std::size_t kSignature = 8;
-    constexpr std::size_t kFraming = 12;  ///< The length, the type and the checksum.
-    for (std::size_t at = kSignature; bytes.size() - at >= kFraming;) {
-        std::uint32_t length = 0;
-        for (const char byte : bytes.substr(at, 4)) length = length << 8 | static_cast<std::uint8_t>(byte);
-        if (length > bytes.size() - at - kFraming) return false;
-        if (bytes.substr(at + 4, 4) == "IEND") return true;
-        at += kFraming + length;
-    }
-    return false;
+/// Decoders that give their errors back, as they run on several threads at once.
+std::optional<Pixels> decodePng(const std::string& bytes, std::string& failure) {
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), &spng_ctx_free);
+    spng_ctx* png = context.get();
+    spng_ihdr header{};
+    std::size_t size = 0;
+    int error = png ? 0 : SPNG_EMEM;
+    constexpr auto kSideLimit = static_cast<std::uint32_t>(kLongestSide);
+    if (!error) error = spng_set_image_limits(png, kSideLimit, kSideLimit);
+    if (!error) error = spng_set_png_buffer(png, bytes.data(), bytes.size());
+    if (!error) error = spng_get_ihdr(png, &header);
+    if (!error) error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
+    Pixels pixels{static_cast<int>(header.width), static_cast<int>(header.height)};
+    if (!error) pixels.rgba.resize(size);
+    if (!error) error = spng_decode_image(png, pixels.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (!error) return pixels;
+    failure = spng_strerror(error);
+    return std::nullopt;
 }
 
-/// Once, before threads decode side by side. The image library counts its users in plain variables, and SDL shares one
-/// description of each pixel format among all surfaces, made and freed under a lock of its own that the thread checker
-/// cannot see; those that pictures come in are made here, and kept.
-bool prepareForThreads() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
-                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888}) {
-        SDL_AllocFormat(format);
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf failed{};
+};
+
+std::optional<Pixels> decodeJpeg(const std::string& bytes, std::string& failure) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors;
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr self) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(self->err)->failed, 1);
+    };
+    // Its warnings are not worth a line.
+    errors.manager.output_message = [](j_common_ptr) {};
+    Pixels pixels;
+    if (setjmp(errors.failed)) {
+        std::array<char, JMSG_LENGTH_MAX> message{};
+        errors.manager.format_message(reinterpret_cast<j_common_ptr>(&jpeg), message.data());
+        jpeg_destroy_decompress(&jpeg);
+        failure = message.data();
+        return std::nullopt;
     }
-    return true;
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    if (static_cast<float>(std::max(jpeg.image_width, jpeg.image_height)) > kLongestSide) {
+        jpeg_destroy_decompress(&jpeg);
+        failure = "it is too large";
+        return std::nullopt;
+    }
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    pixels = {static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height)};
+    pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = &pixels.rgba[std::size_t{4} * pixels.width * jpeg.output_scanline];
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return pixels;
 }
 
 /// A stream that appends to a string.
@@ -111,11 +155,14 @@ std::optional<Size> measure(std::istream& file) {
     return size;
 }
 
+std::optional<Pixels> decode(const std::string& bytes, std::string& failure) {
+    if (bytes.starts_with("\xff\xd8")) return decodeJpeg(bytes, failure);
+    return decodePng(bytes, failure);
+}
+
 std::optional<Pixels> decode(const std::string& bytes) {
-    [[maybe_unused]] static const bool prepared = prepareForThreads();
-    if (bytes.starts_with("\x89PNG") && !chunksFit(bytes)) return std::nullopt;
-    const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    return surface ? pixelsOf(*surface) : std::nullopt;
+    std::string failure;
+    return decode(bytes, failure);
 }
 
 bool savePng(const Pixels& pixels, bool withAlpha, const std::string& path) {

@@ -116,7 +116,9 @@ std::vector<PageShown> shownPixelsOfPages() {
 
 /// Places in a page are never reused. Instead the atlas starts afresh once it is large and mostly unused. What shows
 /// keeps its place on a page that still shows two fifths of itself, so that a change of scene need not place the
-/// pictures of the scene before it again; the other pages go whole.
+/// pictures of the scene before it again; the other pages go whole. What shows on the page being filled keeps its
+/// place however little of the page shows, and so does whatever was placed in this frame, since it is on the screen
+/// now and would be placed again in the next frame.
 void openPage() {
     constexpr float kPagePixels = kPageSide * kPageSide;
     constexpr float kKeptShare = 0.4f;
@@ -124,12 +126,15 @@ void openPage() {
     float shown = 0;
     for (const auto& page : pages) shown += page.second;
     if (store().pagesOpened >= kUsualPages && shown * 3 < static_cast<float>(store().pagesOpened) * kPagePixels) {
+        const gpu::Sheet* filled = store().page ? store().page->sheet.get() : nullptr;
         std::erase_if(pages, [](const PageShown& page) { return page.second < kKeptShare * kPagePixels; });
         const auto kept = [&](const Texture& t) {
-            return isShown(t) && std::ranges::find(pages, t.placement->sheet.get(), &PageShown::first) != pages.end();
+            const gpu::Sheet* sheet = t.placement->sheet.get();
+            if ((sheet == filled && isShown(t)) || t.placement->placedInFrame == store().frame) return true;
+            return isShown(t) && std::ranges::find(pages, sheet, &PageShown::first) != pages.end();
         };
         evictIf([&](const Texture& t) { return inAtlas(t) && !kept(t); });
-        store().pagesOpened = static_cast<int>(pages.size());
+        store().pagesOpened = static_cast<int>(shownPixelsOfPages().size());
     }
     if (store().spare) {
         store().page.emplace(std::move(*store().spare));
@@ -141,7 +146,7 @@ void openPage() {
 }
 
 Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet> sheetAhead) {
-    Placement placement{.coverage = prepared.coverage};
+    Placement placement{.coverage = prepared.coverage, .placedInFrame = store().frame};
     if (placement.coverage.box.empty()) return placement;
     const Pixels& cut = prepared.cut;
     placement.inAtlas =
@@ -161,24 +166,37 @@ Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet>
 }
 
 /// A missing or damaged picture is reported when it is first drawn, whoever decoded it.
-void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared) {
-    if (!prepared) logging::missingAsset(texture->name);
+void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared, const std::string& failure) {
+    if (!prepared) logging::missingAsset(texture->name, failure);
     texture->placement = prepared ? upload(*prepared, std::exchange(texture->sheetAhead, nullptr)) : Placement{};
     texture->sheetAhead.reset();
     store().residents.push_back(texture);
     store().lastBusyFrame = store().frame;
 }
 
-std::optional<decoding::Prepared> readied(Texture& texture) {
-    if (const auto job = std::exchange(texture.ahead, nullptr)) return decoding::take(*job);
-    return decoding::prepare(texture.source);
+bool needsOwnSheet(Size size) {
+    const float width = size.width + 2;
+    const float height = size.height + 2;
+    return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
+}
+
+/// Gives why it failed, if it did.
+std::optional<decoding::Prepared> readied(Texture& texture, std::string& failure) {
+    if (const auto job = std::exchange(texture.ahead, nullptr)) return decoding::take(*job, failure);
+    return decoding::prepare(texture.source, failure);
+}
+
+void placeNow(const TexturePtr& texture) {
+    std::string failure;
+    const auto prepared = readied(*texture, failure);
+    admit(texture, prepared, failure);
 }
 
 }  // namespace
 
 const Placement& place(const TexturePtr& texture) {
     texture->lastDrawnInFrame = store().frame;
-    if (!texture->placement) admit(texture, readied(*texture));
+    if (!texture->placement) placeNow(texture);
     return *texture->placement;
 }
 
@@ -201,19 +219,15 @@ void placeReady(std::chrono::duration<double> time) {
         const TexturePtr texture = entry.lock();
         if (!texture || !texture->ahead) return true;
         if (std::chrono::steady_clock::now() - start >= time) return false;
+        // Making its sheet here would cost this frame what the end of a frame can do meanwhile.
+        if (needsOwnSheet(texture->size) && !texture->sheetAhead) return false;
         if (decoding::progressOf(*texture->ahead) != decoding::Progress::Ready) return false;
-        admit(texture, readied(*texture));
+        placeNow(texture);
         return true;
     });
 }
 
 namespace {
-
-bool needsOwnSheet(Size size) {
-    const float width = size.width + 2;
-    const float height = size.height + 2;
-    return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
-}
 
 /// For the largest picture of the next scene that the atlas cannot take, with its edges. Its pixels may turn out to
 /// cover less, and then it has room to spare.

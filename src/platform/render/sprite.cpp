@@ -21,8 +21,9 @@ void Sprite::setImage(const std::string& image) {
     setTexture(image.empty() ? nullptr : textures::load(image));
 }
 
-void Sprite::setComingImages(const std::vector<std::string>& images) {
+void Sprite::setComingImages(const std::vector<std::string>& images, std::weak_ptr<const void> owner) {
     coming_.clear();
+    comingOwner_ = std::move(owner);
     for (const std::string& image : images) {
         if (TexturePtr texture = textures::load(image)) coming_.push_back(std::move(texture));
     }
@@ -40,6 +41,7 @@ void Sprite::setImagePart(const Rect& part) {
 
 void Sprite::draw(Painter& painter, const Transform& toWorld) {
     drawShare(painter, toWorld, {{}, {1, 1}});
+    if (comingOwner_.expired()) coming_.clear();
     // Each with its own size, as it will show.
     for (const TexturePtr& texture : coming_) {
         const Rect whole{{}, textures::sizeOf(*texture)};

@@ -20,8 +20,9 @@ public:
     void setImage(const std::string& image);
     const std::string& image() const { return image_; }
     const TexturePtr& texture() const { return texture_; }
-    /// Images that it is soon to show, such as the next frames of an animation, to be readied while it is drawn.
-    void setComingImages(const std::vector<std::string>& images);
+    /// Images that it is soon to show, such as the next frames of an animation, to be readied while it is drawn and
+    /// `owner` lives.
+    void setComingImages(const std::vector<std::string>& images, std::weak_ptr<const void> owner);
     /// Shows only this part of the image (in pixels from its top-left corner), and takes its size.
     void setImagePart(const Rect& part);
 
@@ -42,6 +43,7 @@ private:
     std::string image_;
     TexturePtr texture_;
     std::vector<TexturePtr> coming_;
+    std::weak_ptr<const void> comingOwner_;
     Rect part_;
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false;

@@ -56,8 +56,8 @@ const TexturePtr& Texture::halved() {
         const Size half{std::ceil(size.width / 2), std::ceil(size.height / 2)};
         halfSizeCopy = std::make_shared<Texture>(
             half,
-            [source = source] {
-                const auto full = source();
+            [source = source](std::string& failure) {
+                const auto full = source(failure);
                 return full ? std::optional(halve(*full)) : std::nullopt;
             },
             name);
@@ -94,9 +94,10 @@ std::unordered_map<std::string, Cached>& cache() {
 TexturePtr fromFile(const std::string& name, std::istream&& file, std::function<std::string()> readBytes) {
     const auto size = image_file::measure(file);
     if (!size) return nullptr;
-    auto source = [size = *size, readBytes = std::move(readBytes)] {
-        auto pixels = image_file::decode(readBytes());
+    auto source = [size = *size, readBytes = std::move(readBytes)](std::string& failure) {
+        auto pixels = image_file::decode(readBytes(), failure);
         if (pixels && Point{pixels->width, pixels->height} == Point{size.width, size.height}) return pixels;
+        if (pixels) failure = "its pixels are not of the size that its header gives";
         return std::optional<Pixels>();
     };
     return std::make_shared<Texture>(*size, std::move(source), name);
@@ -129,7 +130,8 @@ TexturePtr decode(const std::string& fileBytes) { return fromBytes("(an embedded
 
 TexturePtr fromPixels(Pixels pixels) {
     const Size size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-    return std::make_shared<Texture>(size, [pixels = std::move(pixels)] { return std::optional(pixels); });
+    return std::make_shared<Texture>(size,
+                                     [pixels = std::move(pixels)](std::string&) { return std::optional(pixels); });
 }
 
 Size sizeOf(const Texture& texture) { return texture.size; }

@@ -15,6 +15,7 @@ struct Placement {
     Point offset;
     Coverage coverage;
     bool inAtlas = false;
+    std::uint64_t placedInFrame = 0;
 };
 
 class Texture {
