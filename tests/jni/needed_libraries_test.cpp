@@ -25,6 +25,7 @@ const std::vector<std::string> kOnAPhone = {
     "libmpg123.so.*",
     "libpugixml.so.*",
     "libspng.so.*",
+    "libjpeg.so.*",
     // On every phone.
     "libGLESv2.so.*",
     "libc.so.*",
