@@ -19,7 +19,6 @@ namespace {
 const std::vector<std::string> kOnAPhone = {
     // Shipped with the app.
     "libSDL2-2.0.so.*",
-    "libSDL2_image-2.0.so.*",
     "libSDL2_mixer-2.0.so.*",
     "libSDL2_ttf-2.0.so.*",
     "libmpg123.so.*",

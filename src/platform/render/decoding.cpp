@@ -1,11 +1,10 @@
 #include "platform/render/decoding.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/render/gpu.h"
@@ -42,8 +41,10 @@ class Workers {
 public:
     Workers() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
-        for (unsigned i = 0; i < count; ++i) {
-            if (SDL_Thread* thread = SDL_CreateThread(&Workers::run, "decoding", this)) SDL_DetachThread(thread);
+        try {
+            for (unsigned i = 0; i < count; ++i) std::thread(&Workers::work, this).detach();
+        } catch (const std::system_error&) {
+            // With fewer workers, or none, a frame decodes what it draws itself.
         }
     }
     Workers(const Workers&) = delete;
@@ -64,11 +65,6 @@ public:
     std::condition_variable finished;
 
 private:
-    static int run(void* self) {
-        static_cast<Workers*>(self)->work();
-        return 0;
-    }
-
     void work();
 
     struct Queued {

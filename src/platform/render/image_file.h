@@ -9,9 +9,11 @@
 /// PNG and JPEG files.
 namespace mq::image_file {
 
-/// Looks only at the file's two ends. Nothing if it is of another kind, cut short or absurdly large.
-std::optional<Size> measure(std::istream& file);
-/// Nothing if the bytes are damaged, and then `failure` says why. Touches nothing shared, so it may run on any thread.
+/// Looks only at the file's two ends. Nothing if it is empty, of another kind, cut short or larger than the game can
+/// draw, and then `failure` says why.
+std::optional<Size> measure(std::istream& file, std::string& failure);
+/// Nothing if the bytes are damaged, or could not hold the pixels that they claim, and then `failure` says why. Touches
+/// nothing shared, so it may run on any thread.
 std::optional<Pixels> decode(const std::string& bytes, std::string& failure);
 std::optional<Pixels> decode(const std::string& bytes);
 /// A failure is logged and gives false.

@@ -83,6 +83,8 @@ FileStamp stampOf(const std::string& path) {
 struct Cached {
     FileStamp stamp{};
     TexturePtr texture;
+    /// Why there is none.
+    std::string failure;
 };
 
 /// By path. Never destroyed, since the drawing surface may be gone at exit.
@@ -91,8 +93,9 @@ std::unordered_map<std::string, Cached>& cache() {
     return *instance;
 }
 
-TexturePtr fromFile(const std::string& name, std::istream&& file, std::function<std::string()> readBytes) {
-    const auto size = image_file::measure(file);
+TexturePtr fromFile(const std::string& name, std::istream&& file, std::function<std::string()> readBytes,
+                    std::string& failure) {
+    const auto size = image_file::measure(file, failure);
     if (!size) return nullptr;
     auto source = [size = *size, readBytes = std::move(readBytes)](std::string& failure) {
         auto pixels = image_file::decode(readBytes(), failure);
@@ -103,15 +106,21 @@ TexturePtr fromFile(const std::string& name, std::istream&& file, std::function<
     return std::make_shared<Texture>(*size, std::move(source), name);
 }
 
-TexturePtr fromBytes(const std::string& name, const std::string& bytes) {
-    return fromFile(name, std::istringstream(bytes), [bytes] { return bytes; });
+TexturePtr fromBytes(const std::string& name, const std::string& bytes, std::string& failure) {
+    return fromFile(
+        name, std::istringstream(bytes), [bytes] { return bytes; }, failure);
 }
 
-TexturePtr open(const std::string& name, const std::string& path) {
+/// Also gives why there is none.
+Cached open(const std::string& name, const std::string& path, FileStamp stamp) {
+    Cached opened{stamp};
     const auto readBytes = [path = std::filesystem::absolute(path).string()] { return files::read(path).value_or(""); };
-    // A file outside the pack may be rewritten before its sprites are drawn, so they keep what it holds now.
-    if (name.starts_with('/')) return fromBytes(name, readBytes());
-    return fromFile(name, std::ifstream(path, std::ios::binary), readBytes);
+    // A file outside the pack, such as the picture of another app, may be rewritten before its sprites are drawn, so
+    // they keep what it holds now.
+    opened.texture = name.starts_with('/')
+                         ? fromBytes(name, readBytes(), opened.failure)
+                         : fromFile(name, std::ifstream(path, std::ios::binary), readBytes, opened.failure);
+    return opened;
 }
 
 }  // namespace
@@ -119,14 +128,19 @@ TexturePtr open(const std::string& name, const std::string& path) {
 TexturePtr load(const std::string& name) {
     if (const auto path = files::find(name)) {
         Cached& cached = cache()[*path];
-        if (const FileStamp stamp = stampOf(*path); stamp != cached.stamp) cached = {stamp, open(name, *path)};
+        if (const FileStamp stamp = stampOf(*path); stamp != cached.stamp) cached = open(name, *path, stamp);
         if (cached.texture) return cached.texture;
+        logging::missingAsset(name, cached.failure);
+        return nullptr;
     }
     logging::missingAsset(name);
     return nullptr;
 }
 
-TexturePtr decode(const std::string& fileBytes) { return fromBytes("(an embedded picture)", fileBytes); }
+TexturePtr decode(const std::string& fileBytes) {
+    std::string failure;
+    return fromBytes("(an embedded picture)", fileBytes, failure);
+}
 
 TexturePtr fromPixels(Pixels pixels) {
     const Size size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
