@@ -46,12 +46,12 @@ protected:
     }
 
     const Sprite& sprite(const Picture& picture) { return dynamic_cast<const Sprite&>(player.find(picture)); }
-    /// Of the newest layer of juice in the small glass.
-    float level() {
+    /// The newest layer of juice in the small glass.
+    const ProgressBar& juice() {
         const auto layers = player.inSight("DMV_GlassJuice*");
-        const Node* newest = *std::ranges::max_element(layers, {}, &Node::tag);
-        return dynamic_cast<const ProgressBar&>(*newest).percent();
+        return dynamic_cast<const ProgressBar&>(**std::ranges::max_element(layers, {}, &Node::tag));
     }
+    float level() { return juice().percent(); }
 
     /// Pulls the switch, lets `interruption` take the game from under the finger, and sees that the pull ended there.
     void pullInterruptedBy(const std::function<void()>& interruption) {
@@ -124,7 +124,7 @@ TEST_F(Drink, PagingWhileStrawsSlideInLeavesNoneOffTheScreen) {
     EXPECT_THAT(page(), ElementsAre("3_0", "3_1", "3_2"));
 }
 
-TEST_F(Drink, JuiceFlowsWhileTheSwitchIsHeldAndANewFruitEmptiesTheGlass) {
+TEST_F(Drink, JuiceFlowsWhileTheSwitchIsHeldAndANewFruitRefillsTheGlassInItsColour) {
     reachMachine();
     player.waitFor("IndicationHand.png", 1s);
     pullSwitch(player);
@@ -137,11 +137,16 @@ TEST_F(Drink, JuiceFlowsWhileTheSwitchIsHeldAndANewFruitEmptiesTheGlass) {
     EXPECT_THAT(game.loopingEffects(), IsEmpty());
     EXPECT_FALSE(doneIsLit(player));
 
-    tapAndWait(player, "DMV_SubPabPanel1_1.png");
+    // Another fruit than the glass's number, so that the glass's colour cannot pass for the fruit's.
+    chooseFromPanel(player, "DMV_SubPabPanel1_4.png");
     EXPECT_EQ(level(), 0);
     fillGlass(player);
     EXPECT_EQ(level(), 99);
     EXPECT_THAT(game.loopingEffects(), IsEmpty());
+    const Color grape{171, 78, 222};
+    EXPECT_EQ(juice().color(), grape);
+    pressDone(player);
+    EXPECT_EQ(player.find("DMV_BigGlassProgress1.png").color(), grape);
 }
 
 // The glass that was chosen last gets a layer of juice of its own, which the first pull pours; the layer that the

@@ -93,7 +93,8 @@ TEST_F(Text, ATypedTextHasTheFontSizeAndLineBreaksOfItsWholeFromItsFirstCharacte
     EXPECT_EQ(typed->textSize(), line);
 }
 
-TEST_F(Text, EachTypedLineStandsFromItsFirstCharacterWhereItStandsOnceAllIsTyped) {
+// What shows of a later line is what has been typed of it, counted from the start of the text.
+TEST_F(Text, EachTypedLineShowsOnlyWhatIsTypedOfItWhereItStandsOnceAllIsTyped) {
     style.overflow = Overflow::Shrink;
     const std::string text = "HHHHHH\nHH";
     for (const auto& [align, valign] :
@@ -110,10 +111,13 @@ TEST_F(Text, EachTypedLineStandsFromItsFirstCharacterWhereItStandsOnceAllIsTyped
         const Rect first = shoot().boxOf(kLit, kRegion);
         EXPECT_NEAR(first.left(), whole.left(), 1) << label->text();
         EXPECT_NEAR(first.top(), whole.top(), 1) << label->text();
+        label->setTypedText(text, text.find('\n') + 1);
+        EXPECT_EQ(shoot().boxOf(kLit, below).size.width, 0) << label->text();
         label->setTypedText(text, text.size() - 1);
         const Rect typed = shoot().boxOf(kLit, below);
         EXPECT_NEAR(typed.left(), secondLine.left(), 1) << label->text();
         EXPECT_NEAR(typed.bottom(), secondLine.bottom(), 1) << label->text();
+        EXPECT_LT(typed.size.width, 0.6f * secondLine.size.width) << label->text();
         label->removeFromParent();
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/files/files.h"
 #include "platform/stage/stage.h"
+#include "support/scratch_folder.h"
 
 namespace mq {
 namespace {
@@ -123,7 +124,8 @@ TEST_F(ParticleSystems, JetsReachWhereTheirToolsWork) {
 
 TEST_F(ParticleSystems, ThePositionVarianceIsTheHalfSizeOfTheBoxOfBirth) {
     // Two hundred still particles of one white pixel.
-    const std::string still = testing::TempDir() + "still.plist";
+    const ScratchFolder folder;
+    const std::string still = folder / "still.plist";
     std::ofstream(still) << R"(<plist><dict><key>emitters</key><array><dict>
         <key>picture</key>
         <data>iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg==</data>
@@ -139,11 +141,11 @@ TEST_F(ParticleSystems, ThePositionVarianceIsTheHalfSizeOfTheBoxOfBirth) {
     const auto [left, right] = std::ranges::minmax(born, {}, &Point::x);
     EXPECT_LT(left.x, 420);
     EXPECT_GT(right.x, 580);
-    std::filesystem::remove(still);
 }
 
 TEST_F(ParticleSystems, AMissingOrDamagedFileHasAlreadyFinished) {
-    const std::string damaged = testing::TempDir() + "damaged.plist";
+    const ScratchFolder folder;
+    const std::string damaged = folder / "damaged.plist";
     std::ofstream(damaged) << "<plist><dict><key>emitters</key><array><dict><key>rate</key><real>9</real>"
                               "<key>picture</key><data>AAAA</data></dict></array></dict></plist>";
     for (const std::string& file : {std::string("nowhere.plist"), damaged}) {
@@ -153,7 +155,6 @@ TEST_F(ParticleSystems, AMissingOrDamagedFileHasAlreadyFinished) {
         stage().step();
         EXPECT_FALSE(system);
     }
-    std::filesystem::remove(damaged);
 }
 
 }  // namespace

@@ -290,10 +290,11 @@ TEST_F(Drawing, AtTheMidpointOfAFadeThePicturesOfTheNextSceneHaveTheirPlaces) {
     for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_TRUE(pictures[i]->placement) << i;
 }
 
-// A copy of the process has none of its threads, and the workers must not be waited for as it ends. Nothing is drawn,
-// since the graphics driver of a test machine may wait for its own threads, and the copy is made once a worker has
-// done its job, when it holds none of the locks of the memory allocator.
+// The workers must not be waited for as the process ends, while they wait for more jobs. The test runs in a process
+// started afresh, not in a copy of this one: a graphics driver that an earlier test loaded waits at the end for its
+// own threads, which a copy lacks, and so would the workers' threads be missing there.
 TEST_F(Drawing, AProcessThatEndsWaitsForNoWorker) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto job = decoding::start(textures::load("flag.png")->source, {});
     while (decoding::progressOf(*job) == decoding::Progress::Waiting) std::this_thread::yield();
     EXPECT_EXIT((alarm(20), std::exit(0)), testing::ExitedWithCode(0), "");

@@ -67,7 +67,7 @@ void HotStones::showWayToDish() {
 void HotStones::takeStone(const Touch& touch) {
     if (!allPlaced() || inDish_ == stones_.size()) return;
     Sprite* stone = stones_[inDish_];
-    if (!touch.hits(stone) || stone->opacity() != kReadyOpacity || stone->runsAction()) return;
+    if (!touch.hits(stone) || stone->runsAction()) return;
     TapButtonSound();
     inHand_ = true;
     BouncingJelly(stone);
@@ -101,7 +101,8 @@ void HotStones::layInDish(Sprite* stone) {
     inHand_ = false;
     scene_.ShowUI();
     audio::playEffect("stone put in plate.mp3");
-    stone->setOpacity(kPressedOpacity);  // For good: a stone in the dish is never taken again.
+    // Marks it as lying in the dish. It is never taken again, since the stones are taken in order.
+    stone->setOpacity(kPressedOpacity);
     stone->setZOrder(kInDishZ);
     stone->run(moveTo(0.25f, {state.I5_Width + random::between(896, 962), random::between(281, 352)}));
     scene_.sparkle(kDishSparkle, 0.2f);
