@@ -104,8 +104,8 @@ void Stage::touchEnded(Point canvas) {
 }
 
 // Any thread may pause, so the touch is only marked here, and the game's thread cancels it at its next event or step,
-// whichever comes first. The touches are counted before they are handed on, so one that begins as the pause comes is
-// either marked or sees the clock stopped, and then ends cancelled.
+// whichever comes first. A touch that begins just as the pause comes may miss the mark; it still ends cancelled if it
+// ends before the clock runs again.
 void Stage::pause() {
     interrupted_ = touchesBegun_.load();
     paused_ = true;
