@@ -67,8 +67,7 @@ TEST_P(Interrupted, ItCanBePlayedToItsEndThroughTripsToTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Interrupted, everySceneOfALevel(), sceneName);
 
-// Held through an interruption
-// -----------------------------------------------------------------------------------------
+// Held through an interruption ----------------------------------------------------------------------------------------
 
 /// Something that a finger rests on when an interruption takes the screen.
 struct Hold {
