@@ -108,7 +108,11 @@ const Hold kHolds[] = {
          player.press(player.pointOf(kSign));
          return player.pointOf(kSign);
      },
-     [](Player&) { return true; }, [](const Player&) { return state.whichLevel; },
+     [](Player&) { return true; },
+     // The level that starts, and how far the map has been dragged.
+     [](const Player& player) {
+         return state.whichLevel * 10000 + static_cast<int>(player.find("LS_Background.png").parent()->x());
+     },
      [](Player& player, Point, int) {
          player.release();
          EXPECT_EQ(state.whichLevel, 3);
