@@ -111,7 +111,8 @@ const Hold kHolds[] = {
      [](Player&) { return true; },
      // The level that starts, and how far the map has been dragged.
      [](const Player& player) {
-         return state.whichLevel * 10000 + static_cast<int>(player.find("LS_Background.png").parent()->x());
+         const auto map = player.inSight("LS_Background.png");
+         return state.whichLevel * 10000 + (map.empty() ? 0 : static_cast<int>(map.front()->parent()->x()));
      },
      [](Player& player, Point, int) {
          player.release();
