@@ -74,6 +74,12 @@ protected:
     }
     void click(const std::string& image, int index = 0) { drag(placeOf(image, index), {}); }
     void pressEsc() { sendInput("key", "Escape", SDL_KEYUP); }
+    // Minimising takes a window manager, which this X server lacks, so the window is told of it.
+    void tell(SDL_WindowEventID what) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+        SDL_PushEvent(&event);
+        window.pollEvents();
+    }
     void resize(int width, int height) {
         size = {static_cast<float>(width), static_cast<float>(height)};
         send("windowsize %1 " + std::to_string(width) + " " + std::to_string(height), [=] {
@@ -147,18 +153,35 @@ TEST_F(RealWindow, MouseAndEscLeadFromTheSplashToTheMapAndBack) {
 }
 
 TEST_F(RealWindow, MinimisingIsGoingToTheBackground) {
-    // Minimising takes a window manager, which this X server lacks.
-    const auto tell = [this](SDL_WindowEventID what) {
-        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
-        SDL_PushEvent(&event);
-        window.pollEvents();
-    };
     tell(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(stage().paused());
     EXPECT_EQ(audio::musicVolume(), 0);
     tell(SDL_WINDOWEVENT_RESTORED);
     EXPECT_FALSE(stage().paused());
     EXPECT_EQ(audio::musicVolume(), 1);
+}
+
+// A child's finger rests on a level sign as the window goes away, and is lifted while it is hidden.
+TEST_F(RealWindow, AFingerLetGoWhileMinimisedStartsNoLevel) {
+    state.LastLevelPoint = {-130, 0};
+    game::jumpTo(SceneId::LevelScreen);
+    play(3);
+    ASSERT_EQ(currentScene(), SceneId::LevelScreen);
+    const Point sign = placeOf("LS_LevelNumber3.png");
+    moveMouse(sign);
+    sendInput("mousedown", "1", SDL_MOUSEBUTTONDOWN);
+    play(0.5);
+    tell(SDL_WINDOWEVENT_MINIMIZED);
+    sendInput("mouseup", "1", SDL_MOUSEBUTTONUP);
+    play(1);
+    tell(SDL_WINDOWEVENT_RESTORED);
+    play(3);
+    EXPECT_EQ(currentScene(), SceneId::LevelScreen);
+    EXPECT_EQ(state.whichLevel, -1);
+
+    click("LS_LevelNumber3.png");
+    play(0.5);
+    EXPECT_EQ(state.whichLevel, 3);
 }
 
 }  // namespace

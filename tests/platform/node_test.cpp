@@ -173,58 +173,103 @@ TEST_F(Input, AListenerThatATouchRemovesHearsNoMore) {
     EXPECT_EQ(stroke(), "ava-a^");
 }
 
-/// Knows where the touch ended.
+/// Writes a cancelled end as `x`, and keeps where each end was and whether it hit the box, which covers the screen.
 struct Holder : Listener {
-    using Listener::Listener;
-    void onTouchesEnded(const Touch& touch) override {
-        Listener::onTouchesEnded(touch);
-        endedAt = touch.world;
+    Holder(char name, std::string& record) : Listener(name, record) {
+        box = add<Node>();
+        box->setSize(kCanvas);
     }
-    Point endedAt;
+    void onTouchesEnded(const Touch& touch) override {
+        record += {name, touch.cancelled ? 'x' : '^'};
+        ends.push_back(touch.world);
+        hits.push_back(touch.hits(box));
+    }
+    Node* box = nullptr;
+    std::vector<Point> ends;
+    std::vector<bool> hits;
 };
 
-TEST_F(Input, ALiftedFingerEndsOnceWhereItWasForItsHoldersAlone) {
+TEST_F(Input, APauseCancelsTheTouchOnceWhereItWasForItsHoldersAlone) {
     auto* holder = scene->addAt<Holder>(1, 'a', said);
     holder->setSwallowsTouches(true);
     scene->add<Listener>('b', said);
-    stage().liftFinger();
+    stage().pause();
+    stage().step();
+    stage().resume();
     stage().touchBegan({10, 10});
     stage().touchMoved({30, 40});
-    stage().liftFinger();
-    stage().liftFinger();
+    stage().pause();
+    stage().step();
+    EXPECT_EQ(said, "ava-ax");
+    stage().step();
+    stage().resume();
     stage().touchMoved({50, 50});
     stage().touchEnded({60, 60});
-    EXPECT_EQ(said, "ava-a^");
-    EXPECT_THAT(holder->endedAt, IsAt(30, 40));
-
-    // A clock that was stopped first holds the touch back no longer.
-    said.clear();
-    stage().touchBegan({});
-    stage().pause();
-    stage().liftFinger();
-    EXPECT_EQ(said, "ava^");
+    EXPECT_EQ(said, "ava-ax");
+    EXPECT_THAT(holder->ends, ElementsAre(IsAt(30, 40)));
+    EXPECT_THAT(holder->hits, ElementsAre(false));
 }
 
-TEST_F(Input, ATouchThatEndsWhileTheClockIsStoppedEndsWhereItWasAndALateLiftSparesTheNextOne) {
+// The phone may tell of the finger's end before the game's next step or after it, pause twice, or resume first, and
+// it may begin the next touch in the frame of the resume, also before the end of the last one. In every order the
+// touch that was down ends once, cancelled, where the game last saw it, and the next one is an ordinary touch.
+TEST_F(Input, ATouchThatAPauseInterruptsEndsCancelledInEveryOrderOfEvents) {
     auto* holder = scene->add<Holder>('a', said);
-    stage().touchBegan({10, 10});
-    stage().touchMoved({30, 40});
-    const std::uint64_t touch = stage().lastTouch();
-    stage().pause();
-    stage().touchMoved({50, 50});
-    stage().touchEnded({60, 60});
-    stage().liftFinger(touch);
-    stage().resume();
-    stage().liftFinger(touch);
-    EXPECT_EQ(said, "ava-a^");
-    EXPECT_THAT(holder->endedAt, IsAt(30, 40));
+    const std::function<void()> pause = [] { stage().pause(); };
+    const std::function<void()> resume = [] { stage().resume(); };
+    const std::function<void()> step = [] { stage().step(); };
+    const std::function<void()> move = [] { stage().touchMoved({50, 50}); };
+    const std::function<void()> end = [] { stage().touchEnded({60, 60}); };
+    const struct {
+        const char* order;
+        std::vector<std::function<void()>> events;
+    } cases[] = {
+        {"ended before the step", {pause, end, step, resume}},
+        {"ended after the step", {pause, step, end, resume}},
+        {"paused twice", {pause, pause, end, step, resume}},
+        {"resumed before the step", {pause, resume, end}},
+        {"resumed and moved before the step", {pause, resume, move, end}},
+        {"resumed and never ended", {pause, resume, step}},
+        {"resumed, and the next touch began first", {pause, resume}},
+        {"ended once resumed", {pause, step, resume, end}},
+    };
+    for (const auto& [order, events] : cases) {
+        SCOPED_TRACE(order);
+        said.clear();
+        holder->ends.clear();
+        holder->hits.clear();
+        stage().touchBegan({10, 10});
+        stage().touchMoved({30, 40});
+        for (const auto& event : events) event();
+        stage().touchBegan({70, 70});
+        stage().step();
+        stage().touchEnded({80, 80});
+        EXPECT_EQ(said, "ava-axava^");
+        EXPECT_THAT(holder->ends, ElementsAre(IsAt(30, 40), IsAt(80, 80)));
+        EXPECT_THAT(holder->hits, ElementsAre(false, true));
+    }
 
+    // A touch that begins while the clock is stopped is no one's.
     said.clear();
-    stage().touchBegan({});
-    stage().liftFinger(touch);
-    stage().touchEnded({70, 70});
-    EXPECT_EQ(said, "ava^");
-    EXPECT_THAT(holder->endedAt, IsAt(70, 70));
+    stage().touchBegan({10, 10});
+    stage().pause();
+    stage().touchBegan({20, 20});
+    stage().resume();
+    stage().touchEnded({20, 20});
+    EXPECT_EQ(said, "avax");
+
+    // A scene that is leaving hears nothing more, and the next one only its own touches.
+    said.clear();
+    stage().touchBegan({10, 10});
+    stage().replaceScene(std::make_unique<Holder>('b', said));
+    stage().pause();
+    stage().touchEnded({20, 20});
+    stage().step();
+    stage().resume();
+    stage().step();
+    stage().touchBegan({30, 30});
+    stage().touchEnded({30, 30});
+    EXPECT_EQ(said, "avbvb^");
 }
 
 TEST_F(Input, AFadingSceneRunsButHearsNothing) {

@@ -2,7 +2,6 @@
 
 #include "platform/files/settings.h"
 #include "platform/render/render_target.h"
-#include "shell/bridge/callbacks.h"
 #include "shell/toolkit/layout.h"
 #include "support/game_test.h"
 #include "support/spa_moves.h"
@@ -111,39 +110,6 @@ TEST_F(BackSpa, AToolThatIsPutDownFallsSilentAndGoesBackToItsShelf) {
     EXPECT_TRUE(player.sees("BBP_2Shower.png"));
     EXPECT_FALSE(player.sees("BBP_2ShowerMove.png"));
     EXPECT_FALSE(player.sees(kArrow));
-}
-
-TEST_F(BackSpa, AToolHeldAsTheGameGoesToTheBackgroundIsPutDownAndFallsSilent) {
-    playUpTo(1);
-    takeFromPanel(player, "BBP_2Shower.png");
-    player.moveTo(player.inLayer({600, 450}));
-    player.goAway(1s);
-    player.wait(0.4s);
-    EXPECT_THAT(game.loopingEffects(), IsEmpty());
-    EXPECT_TRUE(player.sees("BBP_2Shower.png"));
-    EXPECT_FALSE(player.sees("BBP_2ShowerMove.png"));
-
-    player.release();
-    playBackTools(player, 1, 2);
-    EXPECT_FALSE(player.sees("BBP_Bubble*"));
-}
-
-// An advert's cover may end the touch before the game's next step, while the view is paused.
-TEST_F(BackSpa, AToolHeldAsAnAdvertPausesTheViewIsPutDownWhenTheTouchEnds) {
-    playUpTo(1);
-    takeFromPanel(player, "BBP_2Shower.png");
-    player.moveTo(player.inLayer({600, 450}));
-    callbacks::PauseView();
-    player.release();
-    player.wait(1s);
-    callbacks::ResumeView();
-    player.wait(0.4s);
-    EXPECT_THAT(game.loopingEffects(), IsEmpty());
-    EXPECT_TRUE(player.sees("BBP_2Shower.png"));
-    EXPECT_FALSE(player.sees("BBP_2ShowerMove.png"));
-
-    playBackTools(player, 1, 2);
-    EXPECT_FALSE(player.sees("BBP_Bubble*"));
 }
 
 TEST_F(BackSpa, AStoneReleasedDuringItsBounceReturnsToItsOwnSize) {

@@ -1,6 +1,7 @@
 #include "platform/input/dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mq {
 namespace {
@@ -30,20 +31,19 @@ void Dispatcher::touchBegan(Node& scene, Point world) {
     }
 }
 
-void Dispatcher::touchMoved(Point world) { deliver(world, &Layer::onTouchesMoved); }
+void Dispatcher::touchMoved(Point world) { deliver({world, std::exchange(last_, world)}, &Layer::onTouchesMoved); }
 
 void Dispatcher::touchEnded(Point world) {
-    deliver(world, &Layer::onTouchesEnded);
+    deliver({world, std::exchange(last_, world)}, &Layer::onTouchesEnded);
     claims_.clear();
 }
 
-void Dispatcher::lift() {
-    if (!claims_.empty()) touchEnded(last_);
+void Dispatcher::cancel() {
+    deliver({last_, last_, true}, &Layer::onTouchesEnded);
+    claims_.clear();
 }
 
-void Dispatcher::deliver(Point world, void (Layer::*handler)(const Touch&)) {
-    const Touch touch{world, last_};
-    last_ = world;
+void Dispatcher::deliver(const Touch& touch, void (Layer::*handler)(const Touch&)) {
     for (const auto& watched : claims_) {
         if (!hearsTouches(watched)) continue;
         Layer* layer = watched.get();

@@ -13,13 +13,13 @@ public:
     void touchMoved(Point world);
     void touchEnded(Point world);
     void keyReleased(Node& scene, Key key);
-    /// Ends the touch where the finger last was, for those who hold it, as if it had been lifted there.
-    void lift();
+    /// Ends the touch for those who hold it, where the finger last was, as a cancelled touch.
+    void cancel();
     /// Drops the finger without telling anyone.
     void forget() { claims_.clear(); }
 
 private:
-    void deliver(Point world, void (Layer::*handler)(const Touch&));
+    void deliver(const Touch& touch, void (Layer::*handler)(const Touch&));
 
     std::vector<Watched<Layer>> claims_;
     Point last_;

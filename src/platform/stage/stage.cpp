@@ -23,6 +23,7 @@ void Stage::replaceScene(std::unique_ptr<Layer> layer, float fadeSeconds) {
 
 void Stage::step() {
     runPosted();
+    cancelInterrupted();
     // Sound runs on while the stage is paused.
     audio::advance(kStepSeconds);
     if (paused_) return;
@@ -81,6 +82,7 @@ void Stage::drawComing(Painter& painter) {
 }
 
 void Stage::touchBegan(Point canvas) {
+    cancelInterrupted();
     const std::uint64_t touch = ++touchesBegun_;
     if (!takesInput()) return;
     input_.touchBegan(*running_, canvas);
@@ -88,25 +90,35 @@ void Stage::touchBegan(Point canvas) {
 }
 
 void Stage::touchMoved(Point canvas) {
+    cancelInterrupted();
     if (takesInput()) input_.touchMoved(canvas);
 }
 
 void Stage::touchEnded(Point canvas) {
+    cancelInterrupted();
     if (takesInput()) {
         input_.touchEnded(canvas);
     } else {
-        liftFinger();
+        cancelTouch();
     }
 }
 
-void Stage::liftFinger() {
-    // Also while the clock is stopped: a touch that was held through that still has to end.
-    if (running_ && !changingScene()) input_.lift();
-    input_.forget();
+// Any thread may pause, so the touch is only marked here, and the game's thread cancels it at its next event or step,
+// whichever comes first. A touch that begins just as the pause comes may miss the mark; it still ends cancelled if it
+// ends before the clock runs again.
+void Stage::pause() {
+    interrupted_ = touchesBegun_.load();
+    paused_ = true;
 }
 
-void Stage::liftFinger(std::uint64_t touch) {
-    if (touch == heldTouch_) liftFinger();
+void Stage::cancelInterrupted() {
+    if (heldTouch_ <= interrupted_) cancelTouch();
+}
+
+void Stage::cancelTouch() {
+    // Also while the clock is stopped: a touch that was held through that still has to end.
+    if (running_ && !changingScene()) input_.cancel();
+    input_.forget();
 }
 
 void Stage::keyReleased(Key key) {
@@ -120,6 +132,7 @@ void Stage::post(std::function<void()> task) {
 
 void Stage::reset() {
     input_.forget();
+    touchesBegun_ = heldTouch_ = interrupted_ = 0;
     next_.reset();
     outgoing_.reset();
     running_.reset();

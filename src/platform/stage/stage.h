@@ -14,8 +14,8 @@ namespace mq {
 
 inline constexpr double kStepSeconds = 1.0 / 60;
 
-/// Runs the scenes: the clock, the changes of scene, input and drawing. Only `post`, `pause`, `resume` and `lastTouch`
-/// may be called from other threads.
+/// Runs the scenes: the clock, the changes of scene, input and drawing. Only `post`, `pause` and `resume` may be called
+/// from other threads.
 class Stage {
 public:
     /// Puts the layer into a new scene, which takes over between steps, through black if `fadeSeconds` is above 0.
@@ -36,18 +36,15 @@ public:
 
     void touchBegan(Point canvas);
     void touchMoved(Point canvas);
-    /// While the clock is stopped, the touch ends where the game last saw it, as `liftFinger` ends it.
+    /// While the stage takes no input, the touch is cancelled where the game last saw it.
     void touchEnded(Point canvas);
     void keyReleased(Key key);
-    /// Lets go of a finger that is down, as if it were lifted where it was last: the listeners that hold the touch hear
-    /// its end, once, and nothing more of it reaches them. For a game that leaves the screen.
-    void liftFinger();
-    /// The touch that began last, by number. Any thread may ask.
-    std::uint64_t lastTouch() const { return touchesBegun_; }
-    /// Lets go of the finger only if the one that is held is still that touch, and not one that began since.
-    void liftFinger(std::uint64_t touch);
 
-    void pause() { paused_ = true; }
+    /// Stops the clock. A finger that is down is let go by that, as a phone cancels a touch that an interruption takes
+    /// from the game: its holders hear its end, once, as a cancelled touch where the game last saw it, before any
+    /// more of it and before the next step, also if the clock runs again by then. Nothing more of that touch reaches
+    /// them; one that begins after the pause is not touched by it.
+    void pause();
     void resume() { paused_ = false; }
     bool paused() const { return paused_; }
     /// Runs the task on the game's thread before the next step, also while the stage is paused.
@@ -60,6 +57,9 @@ private:
     friend class Node;
 
     bool takesInput() const { return running_ && !paused_ && !changingScene(); }
+    /// Cancels the touch that is held if a pause came after it began.
+    void cancelInterrupted();
+    void cancelTouch();
     void runPosted();
     void changeScene();
     void stepScenes();
@@ -75,8 +75,9 @@ private:
     std::vector<Node*> stepping_;
     std::uint64_t steps_ = 0;
     Dispatcher input_;
-    std::atomic<std::uint64_t> touchesBegun_ = 0;
-    std::uint64_t heldTouch_ = 0;  ///< The one whose holders hear its moves and its end.
+    std::atomic<std::uint64_t> touchesBegun_ = 0;  ///< By number, counted on the game's thread.
+    std::uint64_t heldTouch_ = 0;                  ///< The one whose holders hear its moves and its end.
+    std::atomic<std::uint64_t> interrupted_ = 0;   ///< The last touch that began before a pause.
 
     std::atomic<bool> paused_ = false;
     std::mutex postedMutex_;

@@ -60,8 +60,7 @@ bool GameApplication::launch(SceneId firstScene) {
 }
 
 void GameApplication::enterBackground() {
-    // The end of a touch that is down may never reach the game from the background, and a scene would wait for it.
-    stage().liftFinger();
+    // The end of a touch that is down may never reach the game from the background: the stage cancels it.
     stage().pause();
     audio::pauseAllEffects();
     audio::setEffectsVolume(0);

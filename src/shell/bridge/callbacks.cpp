@@ -77,11 +77,9 @@ void isAdColonyAdAvailable() { reportVideoAd("AdColony ad Available", true); }
 void AdColonyVideoShown() { reportVideoAd("AdColony Video Compelte", false); }
 
 void PauseView() {
-    // What pauses the view covers it, so a finger that is down is lifted from that, never from the game. Its end may
-    // come before the next step, and a new touch after a resume: the stage ends a touch itself while it is paused, and
-    // lifts only the one that was down here.
+    // What pauses the view covers it, so a finger that is down is let go by that, never lifted from the game: the stage
+    // cancels its touch.
     stage().pause();
-    stage().post([touch = stage().lastTouch()] { stage().liftFinger(touch); });
 }
 
 void ResumeView() { stage().resume(); }
