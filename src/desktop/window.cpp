@@ -55,6 +55,7 @@ Window::~Window() { screen::release(); }
 
 void Window::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    followPointer();
 }
 
 void Window::draw() {
@@ -86,17 +87,47 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::onButton(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT) return;
-    fingerDown_ = button.state == SDL_PRESSED;
-    if (fingerDown_) {
-        stage().touchBegan(toCanvas(button.x, button.y));
-    } else {
-        stage().touchEnded(toCanvas(button.x, button.y));
+    const Point at = toCanvas(button.x, button.y);
+    if (button.state == SDL_PRESSED) {
+        fingerDown_ = true;
+        stage().touchBegan(at);
+        return;
+    }
+    // SDL dropped the press of a lost button, so a tap that was pressed and let go between two looks at the pointer
+    // comes as its release alone.
+    if (std::exchange(pressLost_, false) && !fingerDown_) stage().touchBegan(at);
+    fingerDown_ = false;
+    stage().touchEnded(at);
+}
+
+// SDL hears nothing of a button let go while the window is hidden. It keeps that button held, drops the next press as
+// one that it has had and sends only its release. So while SDL holds a button that the game has no finger for, the
+// pointer's own button is watched: once it is found up, its next press is the finger.
+void Window::followPointer() {
+    if (fingerDown_ || !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) return;
+    const bool pointerHolds = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    if (!pressLost_) {
+        // A release that was sent to the window before the pointer was asked reaches SDL as it pumps.
+        SDL_PumpEvents();
+        pressLost_ = !pointerHolds && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK);
+    } else if (pointerHolds) {
+        // A press made elsewhere is no finger: the watch starts again once it is let go.
+        pressLost_ = !minimised_ && SDL_GetMouseFocus() == window_.get();
+        if (!pressLost_) return;
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        fingerDown_ = true;
+        stage().touchBegan(toCanvas(x, y));
     }
 }
 
 void Window::setMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
     if (minimised) {
+        // Going to the background lets go of the finger, and what SDL holds then is judged afresh.
+        fingerDown_ = false;
+        pressLost_ = false;
         game::enterBackground();
     } else {
         game::enterForeground();

@@ -33,6 +33,7 @@ private:
 
     void handle(const SDL_Event& event);
     void onButton(const SDL_MouseButtonEvent& button);
+    void followPointer();
     void setMinimised(bool minimised);
     Point toCanvas(int x, int y) const;
 
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(SDL_GLContext)> context_{nullptr, SDL_GL_DeleteContext};
     bool fingerDown_ = false;
+    /// SDL holds the left button, which the pointer does not: it was let go where SDL did not hear it.
+    bool pressLost_ = false;
     bool minimised_ = false;
     bool closed_ = false;
 };

@@ -75,10 +75,31 @@ protected:
     void click(const std::string& image, int index = 0) { drag(placeOf(image, index), {}); }
     void pressEsc() { sendInput("key", "Escape", SDL_KEYUP); }
     // Minimising takes a window manager, which this X server lacks, so the window is told of it.
-    void tell(SDL_WindowEventID what) {
-        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
-        SDL_PushEvent(&event);
+    void tell(std::initializer_list<SDL_WindowEventID> all) {
+        for (const SDL_WindowEventID what : all) {
+            SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+            SDL_PushEvent(&event);
+        }
         window.pollEvents();
+    }
+    void tell(SDL_WindowEventID what) { tell({what}); }
+    // A window manager that minimises a window takes it off the screen and tells it so; the test does both itself.
+    // Off the screen, SDL hears nothing of a button let go.
+    void minimise() {
+        send("windowunmap --sync %1",
+             [] { return !(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_SHOWN); });
+        tell(SDL_WINDOWEVENT_MINIMIZED);
+    }
+    void restore() {
+        send("windowmap --sync %1", [] { return SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_SHOWN; });
+        tell(SDL_WINDOWEVENT_RESTORED);
+    }
+    // Whether SDL hears it or not, the pointer's own button tells when xdotool is done.
+    void pressOrLift(const std::string& verb) {
+        const bool pressed = verb == "mousedown";
+        send(verb + " --window 0 1", [=] {
+            return static_cast<bool>(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == pressed;
+        });
     }
     void resize(int width, int height) {
         size = {static_cast<float>(width), static_cast<float>(height)};
@@ -183,6 +204,81 @@ TEST_F(RealWindow, AFingerLetGoWhileMinimisedStartsNoLevel) {
     play(0.5);
     EXPECT_EQ(state.whichLevel, 3);
 }
+
+struct Fingers {
+    const char* name;
+    /// One a finger, each on level sign 3. Held as the window is minimised, and lifted: h while it is hidden, b once
+    /// it is back, q once it is back within the same frame. o: a click outside the window. Then the last: t a quick
+    /// tap, d a drag of the map.
+    const char* steps;
+};
+void PrintTo(const Fingers& fingers, std::ostream* out) { *out << fingers.steps; }
+
+class RealWindowInterrupted : public RealWindow, public testing::WithParamInterface<Fingers> {};
+
+// A finger that an interruption lets go starts nothing, however it is lifted, nor does a click beside the window; the
+// next finger on the game, quick or slow, is whole. SDL keeps a button lifted while the window is hidden as held, and
+// drops the next press as one that it has had.
+TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
+    resize(900, 600);
+    state.LastLevelPoint = {-130, 0};
+    game::jumpTo(SceneId::LevelScreen);
+    play(3);
+    ASSERT_EQ(currentScene(), SceneId::LevelScreen);
+    const Point sign = placeOf("LS_LevelNumber3.png");
+    const std::string steps = GetParam().steps;
+    for (const char step : steps.substr(0, steps.size() - 1)) {
+        if (step == 'o') {
+            send("mousemove 1000 700", [] { return SDL_GetMouseFocus() == nullptr; });
+            pressOrLift("mousedown");
+            pressOrLift("mouseup");
+        } else if (step == 'q') {
+            moveMouse(sign);
+            pressOrLift("mousedown");
+            play(0.5);
+            tell({SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED});
+            play(1);
+            pressOrLift("mouseup");
+        } else {
+            moveMouse(sign);
+            pressOrLift("mousedown");
+            play(0.5);
+            minimise();
+            if (step == 'h') pressOrLift("mouseup");
+            play(1);
+            restore();
+            play(1);
+            if (step == 'b') pressOrLift("mouseup");
+        }
+        play(2);
+        ASSERT_EQ(currentScene(), SceneId::LevelScreen) << step;
+        ASSERT_EQ(state.whichLevel, -1) << step;
+    }
+
+    moveMouse(sign);
+    if (steps.back() == 'd') {
+        pressOrLift("mousedown");
+        play(0.5);
+        moveMouse(sign + Point{-200, 0});
+        sendInput("mouseup", "1", SDL_MOUSEBUTTONUP);
+        play(1);
+        EXPECT_EQ(state.whichLevel, -1);
+        EXPECT_NEAR(placeOf("LS_LevelNumber3.png").x, sign.x - 200, 5);
+    } else {
+        sendInput("click", "1", SDL_MOUSEBUTTONUP);
+        play(0.5);
+        EXPECT_EQ(state.whichLevel, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RealWindowInterrupted,
+                         testing::Values(Fingers{"LiftedWhileHiddenThenATap", "ht"},
+                                         Fingers{"LiftedWhileHiddenThenADrag", "hd"},
+                                         Fingers{"LiftedOnceBackThenATap", "bt"},
+                                         Fingers{"HeldThroughTwoInterruptionsThenATap", "hbt"},
+                                         Fingers{"BackWithinAFrameThenATap", "hqt"},
+                                         Fingers{"LiftedWhileHiddenThenAClickOutsideThenATap", "hot"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace mq
