@@ -292,12 +292,13 @@ TEST_F(Drawing, AtTheMidpointOfAFadeThePicturesOfTheNextSceneHaveTheirPlaces) {
 
 // The workers must not be waited for as the process ends, while they wait for more jobs. The test runs in a process
 // started afresh, not in a copy of this one: a graphics driver that an earlier test loaded waits at the end for its
-// own threads, which a copy lacks, and so would the workers' threads be missing there.
+// own threads, which a copy lacks, and so would the workers' threads be missing there. That process removes the
+// folder that it made, since it ends without tearing the test down.
 TEST_F(Drawing, AProcessThatEndsWaitsForNoWorker) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto job = decoding::start(textures::load("flag.png")->source, {});
     while (decoding::progressOf(*job) == decoding::Progress::Waiting) std::this_thread::yield();
-    EXPECT_EXIT((alarm(20), std::exit(0)), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((std::filesystem::remove_all(folder), alarm(20), std::exit(0)), testing::ExitedWithCode(0), "");
 }
 
 // The frames after the one shown are decoded meanwhile, but placed only when they show.

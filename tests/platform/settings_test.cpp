@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -79,8 +80,21 @@ TEST_F(Settings, AFlushWithNothingChangedWritesNothing) {
     EXPECT_FALSE(files::exists(file));
 }
 
+// The process that ends is started afresh, as in the workers' exit test, so it finds the folder of this one in its
+// environment and removes the folder that it made itself.
 TEST_F(Settings, UnflushedValuesAreWrittenAtExit) {
-    EXPECT_EXIT((settings::setBool("late", true), std::exit(0)), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* kFolder = "MARQUELLE_SETTINGS_TEST_FOLDER";
+    setenv(kFolder, folder.path().c_str(), 0);
+    const auto endWithAValueUnflushed = [&] {
+        std::filesystem::remove_all(folder.path());
+        files::setWritableFolder(std::getenv(kFolder));
+        settings::open();
+        settings::setBool("late", true);
+        std::exit(0);
+    };
+    EXPECT_EXIT(endWithAValueUnflushed(), testing::ExitedWithCode(0), "");
+    unsetenv(kFolder);
     EXPECT_EQ(stored(), (settings::Values{{"late", true}}));
 }
 
