@@ -236,34 +236,79 @@ TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsRepor
     EXPECT_THAT(log, ElementsAre(StartsWith("missing asset scrambled.png: ")));
 }
 
-// The sheet of a large picture of the next scene is made while the workers decode it, as large as the whole picture.
-TEST_F(Drawing, ALargePictureOfTheNextSceneHasItsSheetMadeAheadAndKeepsItsPixels) {
-    const auto inside = [](int x, int y, int left, int top, int right, int bottom) {
-        return x >= left && x < right && y >= top && y < bottom;
+// A picture of the next scene that the atlas cannot take once trimmed waits for a sheet of its own, which the end of a
+// frame makes, one a frame and the largest first; one that is too large only by its header waits for none. A picture
+// that misses its sheet and no longer shows lets its pixels go.
+TEST_F(Drawing, APictureOfTheNextSceneWaitsForASheetOfItsOwnOnlyIfItNeedsOneOnceTrimmed) {
+    const auto framed = [](int margin, int width, int height, Rgba left, Rgba right) {
+        return [=](int x, int y) {
+            const bool inside = x >= margin && x < width - margin && y >= margin && y < height - margin;
+            return !inside ? kClear : x < width / 2 ? left : right;
+        };
     };
-    paint("wide.png", 1100, 200, [&](int x, int y) {
-        return !inside(x, y, 20, 20, 1080, 180) ? kClear : x < 550 ? Rgba{200, 100, 50} : Rgba{50, 100, 200};
-    });
-    // As large, but what shows of it is small enough for the atlas.
-    paint("speck.png", 1100, 200, [&](int x, int y) { return inside(x, y, 500, 80, 540, 120) ? kGreen : kClear; });
+    constexpr Rgba kOrange{200, 100, 50}, kSky{50, 100, 200}, kPlum{120, 60, 160};
+    paint("wide.png", 1100, 300, framed(20, 1100, 300, kOrange, kSky));
+    paint("band.png", 1050, 250, framed(10, 1050, 250, kPlum, kPlum));
+    paint("gone.png", 1040, 220, framed(0, 1040, 220, kRed, kRed));
     auto coming = std::make_unique<Layer>();
-    coming->add<Sprite>("wide.png", Point{512, 500});
-    coming->add<Sprite>("speck.png", Point{512, 200});
-    shoot();
+    const TexturePtr wide = coming->add<Sprite>("wide.png", Point{512, 500})->texture();
+    const TexturePtr band = coming->add<Sprite>("band.png", Point{512, 170})->texture();
+    Sprite* gone = coming->add<Sprite>("gone.png", Point{512, 650});
+    const TexturePtr unseen = gone->texture();
+    std::vector<TexturePtr> pictures{wide, band, unseen};
+    // As large as the others, but what shows of each is small enough for the atlas.
+    std::vector<TexturePtr> specks;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "speck" + std::to_string(i) + ".png";
+        paint(name, 1100, 200,
+              [](int x, int y) { return x >= 530 && x < 570 && y >= 80 && y < 120 ? kGreen : kClear; });
+        specks.push_back(coming->add<Sprite>(name, Point{300 + 200.0f * i, 720})->texture());
+        pictures.push_back(specks.back());
+    }
+    // With the atlas's next page made, so that the atlas takes pictures at once.
+    for (int i = 0; i < 3; ++i) shoot();
+    readyForNextScene(pictures);
 
     stage().replaceScene(std::move(coming), 1);
-    while (stage().changingScene()) {
+    int frame = 0;
+    const auto step = [&] {
         stage().step();
         shoot();
-    }
+        ++frame;
+        for (std::size_t i = 0; i < specks.size(); ++i)
+            EXPECT_FALSE(specks[i]->sheetAhead) << i << " in frame " << frame;
+    };
+    step();
+    EXPECT_FALSE(wide->placement) << "it waits for its sheet";
+    const std::shared_ptr<gpu::Sheet> sheet = wide->sheetAhead;
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(band->sheetAhead);
+    gone->removeFromParent();
+    step();
+    ASSERT_TRUE(wide->placement);
+    EXPECT_EQ(wide->placement->sheet, sheet);
+    EXPECT_EQ(sheet->width(), wide->placement->coverage.box.size.width + 2) << "as large as what shows of it";
+    EXPECT_FALSE(band->placement);
+    EXPECT_TRUE(band->sheetAhead);
+    step();
+    EXPECT_TRUE(band->placement);
+    // The next step reaches the midpoint, where the scene shows.
+    while (frame < 29) step();
+    for (std::size_t i = 0; i < specks.size(); ++i) EXPECT_TRUE(specks[i]->placement) << i;
+    while (stage().changingScene()) step();
+    for (int i = 0; i < 60; ++i) step();
+
     const Shot shot = shoot();
-    EXPECT_EQ(shot.at(300, 500), (Rgba{200, 100, 50}));
-    EXPECT_EQ(shot.at(800, 500), (Rgba{50, 100, 200}));
-    EXPECT_EQ(shot.at(480, 200), kGreen);
-    EXPECT_EQ(shot.at(520, 200), kDark);
-    const Placement& wide = *textures::load("wide.png")->placement;
-    EXPECT_THAT(std::vector({wide.inAtlas, textures::load("speck.png")->placement->inAtlas}), ElementsAre(false, true));
-    EXPECT_EQ(wide.sheet->width(), 1102);
+    EXPECT_EQ(shot.at(300, 500), kOrange);
+    EXPECT_EQ(shot.at(800, 500), kSky);
+    EXPECT_EQ(shot.at(512, 170), kPlum);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shot.at(300 + 200 * i, 720), kGreen) << i;
+        EXPECT_EQ(shot.at(400 + 200 * i, 720), kDark) << i;
+        EXPECT_TRUE(specks[i]->placement->inAtlas) << i;
+    }
+    EXPECT_THAT(std::vector({!!unseen->placement, !!unseen->ahead, !!unseen->sheetAhead}),
+                ElementsAre(false, false, false));
 }
 
 // The workers ready the next scene while the one before it fades out, so that the frame where it first shows has none
