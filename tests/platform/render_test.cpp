@@ -29,16 +29,18 @@ std::vector<Rgba> quarters(const Shot& shot, Point centre) {
 
 std::vector<float> sides(const Rect& box) { return {box.left(), box.bottom(), box.right(), box.top()}; }
 
-/// A square picture of one colour, drawn narrow rather than small at slot `i` of a row, so that each is drawn from its
-/// own picture.
-void addTile(Node& parent, int side, Rgba color, int i) {
+/// A picture of one colour, drawn narrow rather than small at slot `i` of a row, so that each is drawn from its own
+/// picture.
+void addTile(Node& parent, int width, int height, Rgba color, int i) {
     std::vector<std::uint8_t> rgba;
-    for (int pixel = 0; pixel < side * side; ++pixel) {
+    for (int pixel = 0; pixel < width * height; ++pixel) {
         for (const int channel : {color.r, color.g, color.b, color.a}) rgba.push_back(channel);
     }
-    parent.add<Sprite>(textures::fromPixels({side, side, std::move(rgba)}), Point{12 + 18.0f * i, 384})
+    parent.add<Sprite>(textures::fromPixels({width, height, std::move(rgba)}), Point{12 + 18.0f * i, 384})
         ->setScaleX(0.04f);
 }
+
+void addTile(Node& parent, int side, Rgba color, int i) { addTile(parent, side, side, color, i); }
 
 TEST_F(Drawing, SpritesAreFlippedTurnedAndCutToAPart) {
     scene->add<Sprite>("flag.png", Point{100, 100});
@@ -441,9 +443,27 @@ protected:
         return std::ranges::any_of(passingPages, [](const std::weak_ptr<gpu::Sheet>& page) { return page.expired(); });
     }
 
+    /// Tiles that show from the next frame on, whose pictures stay in memory once they are gone, as those of the pack
+    /// stay in its cache. The slots of a row that all lie on the screen are taken in turn, and again from the first.
+    Node* addGroup(int count, int width = kSide, int height = kSide) {
+        constexpr int kSlots = 50;
+        Node* group = scene->add<Node>();
+        for (int i = 0; i < count; ++i) addTile(*group, width, height, colorOf(made++), i % kSlots);
+        const auto textures = texturesOf(*group);
+        held.insert(held.end(), textures.begin(), textures.end());
+        return group;
+    }
+
+    static std::vector<const gpu::Sheet*> sheetsOf(const std::vector<TexturePtr>& textures) {
+        std::vector<const gpu::Sheet*> sheets;
+        for (const TexturePtr& texture : textures) sheets.push_back(sheetOf(*texture).get());
+        return sheets;
+    }
+
     Node* staying = nullptr;
     int made = 0;
     std::vector<std::weak_ptr<gpu::Sheet>> passingPages;
+    std::vector<TexturePtr> held;
 };
 
 // Pictures that show keep their place as the atlas starts afresh, on a page that shows a good share of itself.
@@ -461,6 +481,54 @@ TEST_F(AtlasStartingAfresh, APageThatShowsLittleGoesAndItsPicturesShowAsBefore) 
     EXPECT_TRUE(letAPageGo());
     for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_TRUE(pages[i].expired()) << i;
     expectStayingTilesShow();
+}
+
+// The page being filled keeps what shows on it as the atlas starts afresh, however little of it shows, and lets go of
+// what no longer shows, so that what is gone holds no page.
+TEST_F(AtlasStartingAfresh, ThePageBeingFilledKeepsOnlyWhatShows) {
+    // Two pages and sixteen tiles of a third, gone two frames before the atlas needs a fourth.
+    Node* gone = addGroup(66);
+    shoot();
+    const auto goneTiles = texturesOf(*gone);
+    std::vector<std::weak_ptr<gpu::Sheet>> gonePages;
+    for (const TexturePtr& tile : goneTiles) gonePages.push_back(sheetOf(*tile));
+    gone->removeFromParent();
+    // Three tiles that show all along, and seven others that fill the third page, which is then not two fifths shown.
+    staying = addGroup(3);
+    shoot();
+    const auto stayingTiles = texturesOf(*staying);
+    const auto stayingPages = sheetsOf(stayingTiles);
+    addGroup(7);
+    shoot();
+    shoot();
+    EXPECT_EQ(sheetsOf(stayingTiles), stayingPages);
+    for (std::size_t i = 0; i < goneTiles.size(); ++i) {
+        EXPECT_FALSE(goneTiles[i]->placement) << i;
+        const auto page = gonePages[i].lock();
+        EXPECT_TRUE(!page || page.get() == stayingPages[0]) << i;
+    }
+}
+
+// What a frame places keeps its place in the next, even if the atlas starts afresh in the middle of the frame and the
+// page that it was placed on shows little of itself.
+TEST_F(AtlasStartingAfresh, WhatAFramePlacesKeepsItsPlaceInTheNext) {
+    // A page and all but a strip of a second, gone two frames before.
+    Node* gone = addGroup(49);
+    shoot();
+    gone->removeFromParent();
+    shoot();
+    // Small tiles end the second page. Then a third is filled by twenty of a size that leaves a quarter of it unused,
+    // and the twenty-first needs a fourth page while less than a third of the three shows.
+    const auto small = texturesOf(*addGroup(3, 40, 40));
+    const auto large = texturesOf(*addGroup(21, 388, 399));
+    shoot();
+    const auto smallPages = sheetsOf(small);
+    const auto largePages = sheetsOf(large);
+    ASSERT_NE(smallPages[0], largePages[0]);
+    ASSERT_NE(largePages[19], largePages[20]) << "the atlas needed a fourth page";
+    shoot();
+    EXPECT_EQ(sheetsOf(small), smallPages);
+    EXPECT_EQ(sheetsOf(large), largePages);
 }
 
 TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {
