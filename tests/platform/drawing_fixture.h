@@ -2,15 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 #include "platform/render/residency.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture_state.h"
 #include "platform/stage/stage.h"
 
 namespace mq {
@@ -98,6 +101,19 @@ protected:
 
     /// One pixel to a design unit.
     static Shot shoot() { return {screen::snapshot(1024, 768)}; }
+
+    /// Has the workers ready these pictures for the scene that fades in next, and waits until they have, so that what
+    /// the frames of the change find does not depend on how fast the workers are.
+    static void readyForNextScene(const std::vector<TexturePtr>& pictures) {
+        for (const TexturePtr& picture : pictures) residency::prepareAhead(picture, residency::Wanted::WithNextScene);
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (const TexturePtr& picture : pictures) {
+            while (picture->ahead && decoding::progressOf(*picture->ahead) == decoding::Progress::Waiting) {
+                ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the workers never readied " << picture->name;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
 
     std::string folder = testing::TempDir() + "drawing-XXXXXX";
     std::vector<std::string> log;

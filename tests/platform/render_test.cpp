@@ -29,16 +29,18 @@ std::vector<Rgba> quarters(const Shot& shot, Point centre) {
 
 std::vector<float> sides(const Rect& box) { return {box.left(), box.bottom(), box.right(), box.top()}; }
 
-/// A square picture of one colour, drawn narrow rather than small at slot `i` of a row, so that each is drawn from its
-/// own picture.
-void addTile(Node& parent, int side, Rgba color, int i) {
+/// A picture of one colour, drawn narrow rather than small at slot `i` of a row, so that each is drawn from its own
+/// picture.
+void addTile(Node& parent, int width, int height, Rgba color, int i) {
     std::vector<std::uint8_t> rgba;
-    for (int pixel = 0; pixel < side * side; ++pixel) {
+    for (int pixel = 0; pixel < width * height; ++pixel) {
         for (const int channel : {color.r, color.g, color.b, color.a}) rgba.push_back(channel);
     }
-    parent.add<Sprite>(textures::fromPixels({side, side, std::move(rgba)}), Point{12 + 18.0f * i, 384})
+    parent.add<Sprite>(textures::fromPixels({width, height, std::move(rgba)}), Point{12 + 18.0f * i, 384})
         ->setScaleX(0.04f);
 }
+
+void addTile(Node& parent, int side, Rgba color, int i) { addTile(parent, side, side, color, i); }
 
 TEST_F(Drawing, SpritesAreFlippedTurnedAndCutToAPart) {
     scene->add<Sprite>("flag.png", Point{100, 100});
@@ -236,34 +238,79 @@ TEST_F(Drawing, PicturesDecodedOnOtherThreadsDuringAFadeAreWholeAndDamageIsRepor
     EXPECT_THAT(log, ElementsAre(StartsWith("missing asset scrambled.png: ")));
 }
 
-// The sheet of a large picture of the next scene is made while the workers decode it, as large as the whole picture.
-TEST_F(Drawing, ALargePictureOfTheNextSceneHasItsSheetMadeAheadAndKeepsItsPixels) {
-    const auto inside = [](int x, int y, int left, int top, int right, int bottom) {
-        return x >= left && x < right && y >= top && y < bottom;
+// A picture of the next scene that the atlas cannot take once trimmed waits for a sheet of its own, which the end of a
+// frame makes, one a frame and the largest first; one that is too large only by its header waits for none. A picture
+// that misses its sheet and no longer shows lets its pixels go.
+TEST_F(Drawing, APictureOfTheNextSceneWaitsForASheetOfItsOwnOnlyIfItNeedsOneOnceTrimmed) {
+    const auto framed = [](int margin, int width, int height, Rgba left, Rgba right) {
+        return [=](int x, int y) {
+            const bool inside = x >= margin && x < width - margin && y >= margin && y < height - margin;
+            return !inside ? kClear : x < width / 2 ? left : right;
+        };
     };
-    paint("wide.png", 1100, 200, [&](int x, int y) {
-        return !inside(x, y, 20, 20, 1080, 180) ? kClear : x < 550 ? Rgba{200, 100, 50} : Rgba{50, 100, 200};
-    });
-    // As large, but what shows of it is small enough for the atlas.
-    paint("speck.png", 1100, 200, [&](int x, int y) { return inside(x, y, 500, 80, 540, 120) ? kGreen : kClear; });
+    constexpr Rgba kOrange{200, 100, 50}, kSky{50, 100, 200}, kPlum{120, 60, 160};
+    paint("wide.png", 1100, 300, framed(20, 1100, 300, kOrange, kSky));
+    paint("band.png", 1050, 250, framed(10, 1050, 250, kPlum, kPlum));
+    paint("gone.png", 1040, 220, framed(0, 1040, 220, kRed, kRed));
     auto coming = std::make_unique<Layer>();
-    coming->add<Sprite>("wide.png", Point{512, 500});
-    coming->add<Sprite>("speck.png", Point{512, 200});
-    shoot();
+    const TexturePtr wide = coming->add<Sprite>("wide.png", Point{512, 500})->texture();
+    const TexturePtr band = coming->add<Sprite>("band.png", Point{512, 170})->texture();
+    Sprite* gone = coming->add<Sprite>("gone.png", Point{512, 650});
+    const TexturePtr unseen = gone->texture();
+    std::vector<TexturePtr> pictures{wide, band, unseen};
+    // As large as the others, but what shows of each is small enough for the atlas.
+    std::vector<TexturePtr> specks;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "speck" + std::to_string(i) + ".png";
+        paint(name, 1100, 200,
+              [](int x, int y) { return x >= 530 && x < 570 && y >= 80 && y < 120 ? kGreen : kClear; });
+        specks.push_back(coming->add<Sprite>(name, Point{300 + 200.0f * i, 720})->texture());
+        pictures.push_back(specks.back());
+    }
+    // With the atlas's next page made, so that the atlas takes pictures at once.
+    for (int i = 0; i < 3; ++i) shoot();
+    readyForNextScene(pictures);
 
     stage().replaceScene(std::move(coming), 1);
-    while (stage().changingScene()) {
+    int frame = 0;
+    const auto step = [&] {
         stage().step();
         shoot();
-    }
+        ++frame;
+        for (std::size_t i = 0; i < specks.size(); ++i)
+            EXPECT_FALSE(specks[i]->sheetAhead) << i << " in frame " << frame;
+    };
+    step();
+    EXPECT_FALSE(wide->placement) << "it waits for its sheet";
+    const std::shared_ptr<gpu::Sheet> sheet = wide->sheetAhead;
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(band->sheetAhead);
+    gone->removeFromParent();
+    step();
+    ASSERT_TRUE(wide->placement);
+    EXPECT_EQ(wide->placement->sheet, sheet);
+    EXPECT_EQ(sheet->width(), wide->placement->coverage.box.size.width + 2) << "as large as what shows of it";
+    EXPECT_FALSE(band->placement);
+    EXPECT_TRUE(band->sheetAhead);
+    step();
+    EXPECT_TRUE(band->placement);
+    // The next step reaches the midpoint, where the scene shows.
+    while (frame < 29) step();
+    for (std::size_t i = 0; i < specks.size(); ++i) EXPECT_TRUE(specks[i]->placement) << i;
+    while (stage().changingScene()) step();
+    for (int i = 0; i < 60; ++i) step();
+
     const Shot shot = shoot();
-    EXPECT_EQ(shot.at(300, 500), (Rgba{200, 100, 50}));
-    EXPECT_EQ(shot.at(800, 500), (Rgba{50, 100, 200}));
-    EXPECT_EQ(shot.at(480, 200), kGreen);
-    EXPECT_EQ(shot.at(520, 200), kDark);
-    const Placement& wide = *textures::load("wide.png")->placement;
-    EXPECT_THAT(std::vector({wide.inAtlas, textures::load("speck.png")->placement->inAtlas}), ElementsAre(false, true));
-    EXPECT_EQ(wide.sheet->width(), 1102);
+    EXPECT_EQ(shot.at(300, 500), kOrange);
+    EXPECT_EQ(shot.at(800, 500), kSky);
+    EXPECT_EQ(shot.at(512, 170), kPlum);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shot.at(300 + 200 * i, 720), kGreen) << i;
+        EXPECT_EQ(shot.at(400 + 200 * i, 720), kDark) << i;
+        EXPECT_TRUE(specks[i]->placement->inAtlas) << i;
+    }
+    EXPECT_THAT(std::vector({!!unseen->placement, !!unseen->ahead, !!unseen->sheetAhead}),
+                ElementsAre(false, false, false));
 }
 
 // The workers ready the next scene while the one before it fades out, so that the frame where it first shows has none
@@ -396,9 +443,27 @@ protected:
         return std::ranges::any_of(passingPages, [](const std::weak_ptr<gpu::Sheet>& page) { return page.expired(); });
     }
 
+    /// Tiles that show from the next frame on, whose pictures stay in memory once they are gone, as those of the pack
+    /// stay in its cache. The slots of a row that all lie on the screen are taken in turn, and again from the first.
+    Node* addGroup(int count, int width = kSide, int height = kSide) {
+        constexpr int kSlots = 50;
+        Node* group = scene->add<Node>();
+        for (int i = 0; i < count; ++i) addTile(*group, width, height, colorOf(made++), i % kSlots);
+        const auto textures = texturesOf(*group);
+        held.insert(held.end(), textures.begin(), textures.end());
+        return group;
+    }
+
+    static std::vector<const gpu::Sheet*> sheetsOf(const std::vector<TexturePtr>& textures) {
+        std::vector<const gpu::Sheet*> sheets;
+        for (const TexturePtr& texture : textures) sheets.push_back(sheetOf(*texture).get());
+        return sheets;
+    }
+
     Node* staying = nullptr;
     int made = 0;
     std::vector<std::weak_ptr<gpu::Sheet>> passingPages;
+    std::vector<TexturePtr> held;
 };
 
 // Pictures that show keep their place as the atlas starts afresh, on a page that shows a good share of itself.
@@ -416,6 +481,54 @@ TEST_F(AtlasStartingAfresh, APageThatShowsLittleGoesAndItsPicturesShowAsBefore) 
     EXPECT_TRUE(letAPageGo());
     for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_TRUE(pages[i].expired()) << i;
     expectStayingTilesShow();
+}
+
+// The page being filled keeps what shows on it as the atlas starts afresh, however little of it shows, and lets go of
+// what no longer shows, so that what is gone holds no page.
+TEST_F(AtlasStartingAfresh, ThePageBeingFilledKeepsOnlyWhatShows) {
+    // Two pages and sixteen tiles of a third, gone two frames before the atlas needs a fourth.
+    Node* gone = addGroup(66);
+    shoot();
+    const auto goneTiles = texturesOf(*gone);
+    std::vector<std::weak_ptr<gpu::Sheet>> gonePages;
+    for (const TexturePtr& tile : goneTiles) gonePages.push_back(sheetOf(*tile));
+    gone->removeFromParent();
+    // Three tiles that show all along, and seven others that fill the third page, which is then not two fifths shown.
+    staying = addGroup(3);
+    shoot();
+    const auto stayingTiles = texturesOf(*staying);
+    const auto stayingPages = sheetsOf(stayingTiles);
+    addGroup(7);
+    shoot();
+    shoot();
+    EXPECT_EQ(sheetsOf(stayingTiles), stayingPages);
+    for (std::size_t i = 0; i < goneTiles.size(); ++i) {
+        EXPECT_FALSE(goneTiles[i]->placement) << i;
+        const auto page = gonePages[i].lock();
+        EXPECT_TRUE(!page || page.get() == stayingPages[0]) << i;
+    }
+}
+
+// What a frame places keeps its place in the next, even if the atlas starts afresh in the middle of the frame and the
+// page that it was placed on shows little of itself.
+TEST_F(AtlasStartingAfresh, WhatAFramePlacesKeepsItsPlaceInTheNext) {
+    // A page and all but a strip of a second, gone two frames before.
+    Node* gone = addGroup(49);
+    shoot();
+    gone->removeFromParent();
+    shoot();
+    // Small tiles end the second page. Then a third is filled by twenty of a size that leaves a quarter of it unused,
+    // and the twenty-first needs a fourth page while less than a third of the three shows.
+    const auto small = texturesOf(*addGroup(3, 40, 40));
+    const auto large = texturesOf(*addGroup(21, 388, 399));
+    shoot();
+    const auto smallPages = sheetsOf(small);
+    const auto largePages = sheetsOf(large);
+    ASSERT_NE(smallPages[0], largePages[0]);
+    ASSERT_NE(largePages[19], largePages[20]) << "the atlas needed a fourth page";
+    shoot();
+    EXPECT_EQ(sheetsOf(small), smallPages);
+    EXPECT_EQ(sheetsOf(large), largePages);
 }
 
 TEST_F(Drawing, SpritesOutliveTheCacheAndTheSurface) {

@@ -147,6 +147,12 @@ Progress progressOf(const Job& job) {
     return job.result ? Progress::Ready : Progress::Failed;
 }
 
+std::optional<Size> cutSizeOf(const Job& job) {
+    const std::lock_guard lock(workers().mutex);
+    if (job.state != Job::State::Done || !job.result) return std::nullopt;
+    return Size{static_cast<float>(job.result->cut.width), static_cast<float>(job.result->cut.height)};
+}
+
 std::optional<Prepared> take(Job& job, std::string& failure) {
     std::unique_lock lock(workers().mutex);
     if (job.state == Job::State::Queued || job.state == Job::State::Taken) {

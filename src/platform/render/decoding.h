@@ -38,6 +38,8 @@ struct Urgency {
 /// Hands a copy of the source to the workers. A job that nobody holds any longer is skipped.
 std::shared_ptr<Job> start(Source source, Urgency urgency);
 Progress progressOf(const Job& job);
+/// The size of its cut, once the workers have readied it; nothing while they are at it, or if they failed.
+std::optional<Size> cutSizeOf(const Job& job);
 /// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
 std::optional<Prepared> take(Job& job, std::string& failure);
 

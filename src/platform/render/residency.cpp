@@ -145,12 +145,16 @@ void openPage() {
     ++store().pagesOpened;
 }
 
+/// Whether the atlas cannot take pixels of this size, edges included.
+bool needsOwnSheet(Size cut) {
+    return std::max(cut.width, cut.height) > kLongestSideInAtlas || cut.width * cut.height > kMostPixelsInAtlas;
+}
+
 Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet> sheetAhead) {
     Placement placement{.coverage = prepared.coverage, .placedInFrame = store().frame};
     if (placement.coverage.box.empty()) return placement;
     const Pixels& cut = prepared.cut;
-    placement.inAtlas =
-        std::max(cut.width, cut.height) <= kLongestSideInAtlas && cut.width * cut.height <= kMostPixelsInAtlas;
+    placement.inAtlas = !needsOwnSheet({static_cast<float>(cut.width), static_cast<float>(cut.height)});
     std::optional<Point> corner;
     if (placement.inAtlas) {
         while (!store().page || !(corner = store().page->reserve(cut.width, cut.height))) openPage();
@@ -172,12 +176,6 @@ void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& p
     texture->sheetAhead.reset();
     store().residents.push_back(texture);
     store().lastBusyFrame = store().frame;
-}
-
-bool needsOwnSheet(Size size) {
-    const float width = size.width + 2;
-    const float height = size.height + 2;
-    return std::max(width, height) > kLongestSideInAtlas || width * height > kMostPixelsInAtlas;
 }
 
 /// Gives why it failed, if it did.
@@ -219,9 +217,11 @@ void placeReady(std::chrono::duration<double> time) {
         const TexturePtr texture = entry.lock();
         if (!texture || !texture->ahead) return true;
         if (std::chrono::steady_clock::now() - start >= time) return false;
+        // Not ready yet, or damaged, which is told when it is drawn.
+        const auto cut = decoding::cutSizeOf(*texture->ahead);
+        if (!cut) return false;
         // Making its sheet here would cost this frame what the end of a frame can do meanwhile.
-        if (needsOwnSheet(texture->size) && !texture->sheetAhead) return false;
-        if (decoding::progressOf(*texture->ahead) != decoding::Progress::Ready) return false;
+        if (needsOwnSheet(*cut) && !texture->sheetAhead) return false;
         placeNow(texture);
         return true;
     });
@@ -229,29 +229,35 @@ void placeReady(std::chrono::duration<double> time) {
 
 namespace {
 
-/// For the largest picture of the next scene that the atlas cannot take, with its edges. Its pixels may turn out to
-/// cover less, and then it has room to spare.
+/// For the largest picture of the next scene that still shows and that the workers have trimmed to more than the atlas
+/// takes. Before they have, its header may claim more than its pixels cover.
 void makeSheetAhead() {
     TexturePtr largest;
+    Size size;
     for (const auto& entry : store().coming) {
         TexturePtr texture = entry.lock();
-        if (!texture || !texture->ahead || texture->sheetAhead || !needsOwnSheet(texture->size)) continue;
-        if (!largest || texture->sourcePixels > largest->sourcePixels) largest = std::move(texture);
+        if (!texture || !texture->ahead || texture->sheetAhead || !isShown(*texture)) continue;
+        const auto cut = decoding::cutSizeOf(*texture->ahead);
+        if (!cut || !needsOwnSheet(*cut) || cut->width * cut->height <= size.width * size.height) continue;
+        largest = std::move(texture);
+        size = *cut;
     }
     if (!largest) return;
     // A software renderer draws the frame meanwhile.
     gpu::flush();
-    largest->sheetAhead = std::make_shared<gpu::Sheet>(static_cast<int>(largest->size.width) + 2,
-                                                       static_cast<int>(largest->size.height) + 2);
+    largest->sheetAhead = std::make_shared<gpu::Sheet>(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
-void letStaleExpectationsGo() {
-    std::erase_if(store().expected, [](const std::weak_ptr<Texture>& entry) {
+/// Pictures readied for a frame that has not come for a while, or for a scene in which they have not shown, let their
+/// pixels and their sheet go.
+void letStaleExpectationsGo(std::vector<std::weak_ptr<Texture>>& readied) {
+    std::erase_if(readied, [](const std::weak_ptr<Texture>& entry) {
         const TexturePtr texture = entry.lock();
         if (!texture || !texture->ahead) return true;
         const std::uint64_t lastWanted = std::max(texture->lastExpectedInFrame, texture->lastDrawnInFrame);
         if (store().frame - lastWanted <= kExpectedFrames) return false;
         texture->ahead.reset();
+        texture->sheetAhead.reset();
         return true;
     });
 }
@@ -265,7 +271,8 @@ void endFrame(bool calm) {
         store().lastBusyFrame = store().frame;
         makeSheetAhead();
     }
-    letStaleExpectationsGo();
+    letStaleExpectationsGo(store().expected);
+    letStaleExpectationsGo(store().coming);
     for (std::uint64_t patience = kIdleFrames; patience > 0; patience /= 2) {
         evictIf([=](const Texture& texture) { return hasOwnSheet(texture) && idleFrames(texture) >= patience; });
         if (pixelsOfResidents(hasOwnSheet) <= kPixelBudget) break;
