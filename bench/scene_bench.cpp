@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <span>
 
 #include "game/game.h"
 #include "platform/render/painter.h"
@@ -118,14 +119,25 @@ void measureSpeed() {
                 game.now(), 1000 * game.now() / milliseconds);
 }
 
-double peakMegabytes() {
+/// A line of /proc/self/status, such as the peak "VmHWM:" or the present "VmRSS:", in megabytes.
+double megabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
     }
     return 0;
 }
 
+void printRound(const char* what, const std::vector<double>& megabytes, const std::string& target, bool met) {
+    std::printf("%s:", what);
+    for (const double each : megabytes) std::printf(" %.0f", each);
+    std::printf(" MB (%s: %s)\n", target.c_str(), met ? "met" : "MISSED");
+}
+
+/// The peak comes as a scene changes, when both scenes' pictures are held. It grows until the memory allocator's heap
+/// has its full size, by the third playthrough, with about half of it free between the blocks that stay, and the atlas
+/// may then hold a page more or less. A leak shows as growth of what is held on the map after each playthrough, at its
+/// least.
 void measureMemory() {
     TestGame game;
     Player player(game);
@@ -135,13 +147,23 @@ void measureMemory() {
     };
     game.start();
     playUntilMap(player);
-    std::printf("Peak memory after each playthrough (at most 400 MB, and the fifth within 5 %% of the first):");
+    std::vector<double> peaks;
+    std::vector<double> held;
     for (int round = 0; round < 5; ++round) {
         playAllLevels(player);
         game.forget();
-        std::printf(" %.0f", peakMegabytes());
+        peaks.push_back(megabytes("VmHWM:"));
+        held.push_back(megabytes("VmRSS:"));
     }
-    std::printf(" MB\n");
+    printRound("Peak memory after each playthrough", peaks,
+               "at most 400 MB, and once the heap is full, the fifth within 5 % of the third",
+               peaks[4] <= 400 && peaks[4] <= 1.05 * peaks[2]);
+    // The least, since the atlas may hold a page more or less.
+    const double early = std::min(held[0], held[1]);
+    const double late = std::ranges::min(std::span(held).last(3));
+    printRound("Memory held on the map after each playthrough", held,
+               "where a leak would show, the least of the last three within 5 % of the least of the first two",
+               late <= 1.05 * early);
 }
 
 void measureScenes(const std::string& pattern) {

@@ -278,20 +278,20 @@ TEST_F(Drawing, APictureOfTheNextSceneWaitsForASheetOfItsOwnOnlyIfItNeedsOneOnce
         shoot();
         ++frame;
         for (std::size_t i = 0; i < specks.size(); ++i)
-            EXPECT_FALSE(specks[i]->sheetAhead) << i << " in frame " << frame;
+            EXPECT_TRUE(specks[i]->sheetsAhead.empty()) << i << " in frame " << frame;
     };
     step();
     EXPECT_FALSE(wide->placement) << "it waits for its sheet";
-    const std::shared_ptr<gpu::Sheet> sheet = wide->sheetAhead;
-    ASSERT_TRUE(sheet);
-    EXPECT_FALSE(band->sheetAhead);
+    ASSERT_EQ(wide->sheetsAhead.size(), 1u);
+    const std::shared_ptr<gpu::Sheet> sheet = wide->sheetsAhead.front();
+    EXPECT_TRUE(band->sheetsAhead.empty());
     gone->removeFromParent();
     step();
     ASSERT_TRUE(wide->placement);
     EXPECT_EQ(wide->placement->sheet, sheet);
     EXPECT_EQ(sheet->width(), wide->placement->coverage.box.size.width + 2) << "as large as what shows of it";
     EXPECT_FALSE(band->placement);
-    EXPECT_TRUE(band->sheetAhead);
+    EXPECT_FALSE(band->sheetsAhead.empty());
     step();
     EXPECT_TRUE(band->placement);
     // The next step reaches the midpoint, where the scene shows.
@@ -309,8 +309,40 @@ TEST_F(Drawing, APictureOfTheNextSceneWaitsForASheetOfItsOwnOnlyIfItNeedsOneOnce
         EXPECT_EQ(shot.at(400 + 200 * i, 720), kDark) << i;
         EXPECT_TRUE(specks[i]->placement->inAtlas) << i;
     }
-    EXPECT_THAT(std::vector({!!unseen->placement, !!unseen->ahead, !!unseen->sheetAhead}),
+    EXPECT_THAT(std::vector({!!unseen->placement, !!unseen->ahead, !unseen->sheetsAhead.empty()}),
                 ElementsAre(false, false, false));
+}
+
+// A tall picture of the next scene lies on a sheet for each band of its rows, made one a frame during the fade, and
+// each sheet has the rows on either side of its band, so that a smoothed row that straddles two bands mixes the two
+// rows as on one sheet. Since each band costs a draw call, calm frames place it whole again. Drawn half a pixel off the
+// grid, each row of the screen is the mean of two rows of stripes.
+TEST_F(Drawing, ATallPictureOnSheetsInBandsShowsNoSeamAndIsLaterPlacedWhole) {
+    static constexpr Rgba kWarm{200, 60, 20}, kCool{20, 60, 200}, kMean{110, 60, 110};
+    paint("tall.png", 200, 1100, [&](int, int y) { return y % 2 ? kCool : kWarm; });
+    const auto streaks = [] {
+        const Shot shot = shoot();
+        std::vector<int> rows;
+        for (int y = 0; y < 768; ++y) {
+            if (shot.at(700, y) != kMean) rows.push_back(y);
+        }
+        return rows;
+    };
+    auto coming = std::make_unique<Layer>();
+    const TexturePtr tall = coming->add<Sprite>("tall.png", Point{700, 384.5})->texture();
+    stage().replaceScene(std::move(coming), 1);
+    while (stage().changingScene()) {
+        stage().step();
+        shoot();
+    }
+    EXPECT_THAT(streaks(), ElementsAre());
+    ASSERT_GE(tall->placement->bands.size(), 2u);
+    for (const Band& band : tall->placement->bands) EXPECT_LE(band.sheet->height(), 514);
+
+    for (int frame = 0; frame < 600 && !tall->placement->bands.empty(); ++frame) shoot();
+    EXPECT_EQ(tall->placement->bands.size(), 0u);
+    EXPECT_EQ(tall->placement->sheet->height(), 1102);
+    EXPECT_THAT(streaks(), ElementsAre());
 }
 
 // The workers ready the next scene while the one before it fades out, so that the frame where it first shows has none
@@ -668,6 +700,45 @@ TEST_F(Drawing, AChangeOfSceneFadesThroughBlack) {
         for (int i = 0; i < 15; ++i) stage().step();
         EXPECT_EQ(shoot().at(1023, 767), expected);
     }
+}
+
+/// What the process holds in memory, in megabytes.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    double pages = 0;
+    status >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The allocator keeps what a scene frees in blocks too small to be mapped on their own, between blocks that stay, and
+// without a mend held more of it with each playthrough. The first calm frame after a change gives it back.
+TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "for the allocator of the C library";
+#endif
+    const auto changeScene = [] {
+        stage().replaceScene(std::make_unique<Layer>(), 0.2f);
+        while (stage().changingScene()) {
+            stage().step();
+            shoot();
+        }
+        for (int i = 0; i < 3; ++i) shoot();
+    };
+    // The first sets how the allocator maps large blocks, and makes what the surface keeps.
+    changeScene();
+    constexpr int kBlocks = 64;
+    constexpr std::size_t kBlock = 512 << 10;
+    // Every other block stays, so that those freed lie apart.
+    std::vector<std::vector<char>> freed, kept;
+    for (int i = 0; i < kBlocks; ++i) {
+        freed.emplace_back(kBlock, 'x');
+        kept.emplace_back(kBlock, 'x');
+    }
+    freed.clear();
+    const double held = residentMegabytes();
+
+    changeScene();
+    EXPECT_LT(residentMegabytes(), held - 0.75 * kBlocks * kBlock / (1 << 20));
 }
 
 TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {

@@ -82,23 +82,11 @@ public:
         const Placement& placement = placementOf(quad);
         const Rect shown = overlap(quad.source, placement.coverage.box);
         if (!placement.sheet || shown.empty()) return;
-        const Rect hull = overlap(quad.hull(shown), {{}, surface_.view});
-        if (hull.empty()) return;
-
-        Batch::State state{placement.sheet.get(), mask};
-        if (quad.ink.blend == Blend::Erase) state.mode = Batch::Mode::Erase;
-        if (hull.size.width * hull.size.height >= kLargeArea) {
-            if (isSolid(quad, placement)) state.mode = Batch::Mode::Copy;
-            state.smooth = !isPixelExact(quad, surface_);
-        }
-        Batch& batch = batchFor(state, hull);
-        if (!batch.keptSheet) batch.keptSheet = placement.sheet;
-
-        // Turned pieces would leave cracks between them.
-        if (placement.coverage.pieces.empty() || !isUpright(quad)) return addPart(batch, quad, shown, placement.offset);
-        for (const Rect& piece : placement.coverage.pieces) {
-            if (const Rect part = overlap(piece, shown); !part.empty()) addPart(batch, quad, part, placement.offset);
-        }
+        if (placement.bands.empty())
+            return addFromSheet(quad, mask, placement, {placement.sheet, placement.offset, shown});
+        // Bands as wide as the picture share their edges whole, so they leave no cracks between them, turned or not.
+        for (const Band& band : placement.bands)
+            addFromSheet(quad, mask, placement, {band.sheet, band.offset, overlap(band.box, shown)});
     }
 
     void addBox(const Quad& quad) { addPart(batchFor({}, quad.hull(quad.source)), quad, quad.source, {}); }
@@ -106,6 +94,29 @@ public:
     std::vector<Batch> take() { return std::move(batches_); }
 
 private:
+    /// What shows of the picture in the box of the band.
+    void addFromSheet(const Quad& quad, const Mask* mask, const Placement& placement, const Band& band) {
+        const Rect& shown = band.box;
+        if (shown.empty()) return;
+        const Rect hull = overlap(quad.hull(shown), {{}, surface_.view});
+        if (hull.empty()) return;
+
+        Batch::State state{band.sheet.get(), mask};
+        if (quad.ink.blend == Blend::Erase) state.mode = Batch::Mode::Erase;
+        if (hull.size.width * hull.size.height >= kLargeArea) {
+            if (isSolid(quad, placement)) state.mode = Batch::Mode::Copy;
+            state.smooth = !isPixelExact(quad, surface_);
+        }
+        Batch& batch = batchFor(state, hull);
+        if (!batch.keptSheet) batch.keptSheet = band.sheet;
+
+        // Turned pieces would leave cracks between them.
+        if (placement.coverage.pieces.empty() || !isUpright(quad)) return addPart(batch, quad, shown, band.offset);
+        for (const Rect& piece : placement.coverage.pieces) {
+            if (const Rect part = overlap(piece, shown); !part.empty()) addPart(batch, quad, part, band.offset);
+        }
+    }
+
     Batch& batchFor(const Batch::State& state, const Rect& hull) {
         auto batch = batches_.rbegin();
         for (int passed = 0; batch != batches_.rend() && passed < kLookBack; ++batch, ++passed) {

@@ -191,6 +191,12 @@ void flush() {
     if (context.state == Context::State::Open) glFlush();
 }
 
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Sheet::Sheet(int width, int height, Edges edges) : width_(width), height_(height), context_(contextNumber) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -214,9 +220,12 @@ void premultiply(Pixels& pixels) {
     convertColors(pixels, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
 }
 
-void Sheet::write(int x, int y, const Pixels& pixels) {
+void Sheet::write(int x, int y, const Pixels& pixels) { writeRows(x, y, pixels, 0, pixels.height); }
+
+void Sheet::writeRows(int x, int y, const Pixels& pixels, int firstRow, int rows) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels.rgba[std::size_t{4} * pixels.width * firstRow]);
 }
 
 Pixels Sheet::read() {

@@ -18,6 +18,9 @@ void close();
 void finish();
 /// Starts drawing what has been sent, without waiting for it.
 void flush();
+/// Gives the system back what the memory allocator holds unused, which it would otherwise keep: blocks too small to be
+/// mapped on their own leave holes between those that stay.
+void giveBackFreeMemory();
 
 /// Needs no context, so it may run on any thread.
 void premultiply(Pixels& pixels);
@@ -40,6 +43,8 @@ public:
 
     /// Takes premultiplied colours, while `read` gives straight ones.
     void write(int x, int y, const Pixels& pixels);
+    /// So many of the rows of the pixels, from the first given.
+    void writeRows(int x, int y, const Pixels& pixels, int firstRow, int rows);
     Pixels read();
 
     /// Without smoothing, each point takes the nearest pixel.

@@ -11,6 +11,9 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kLongestSideInAtlas = 1024;
 constexpr int kMostPixelsInAtlas = 400 * 400;
+/// A picture outside the atlas lies on a sheet for each band of at most this many of its rows: a software renderer
+/// takes as long to give a sheet fresh memory as to draw a few screens, and a frame makes at most one sheet ahead.
+constexpr int kMostBandRows = 512;
 /// The atlas grows beyond this only while most of it is on the screen.
 constexpr int kUsualPages = 3;
 /// For the pictures outside the atlas: 80 MB.
@@ -61,6 +64,8 @@ struct Store {
     std::uint64_t frame = 0;
     /// The last frame that placed a picture or changed the scene.
     std::uint64_t lastBusyFrame = 0;
+    /// Since the last change of scene, whose end frees what the scene before it held.
+    bool changedScene = false;
     /// Textures of the next scene that the workers are readying, oldest first.
     std::vector<std::weak_ptr<Texture>> coming;
     /// Textures that the workers are readying for frames soon to be drawn.
@@ -150,20 +155,62 @@ bool needsOwnSheet(Size cut) {
     return std::max(cut.width, cut.height) > kLongestSideInAtlas || cut.width * cut.height > kMostPixelsInAtlas;
 }
 
-Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet> sheetAhead) {
+/// Bands of equal height, as few as may be, of a box of so many rows.
+int rowsPerBand(float boxHeight) {
+    const int rows = std::max(1, static_cast<int>(boxHeight));
+    const int bands = (rows + kMostBandRows - 1) / kMostBandRows;
+    return (rows + bands - 1) / bands;
+}
+
+std::size_t bandsOf(float boxHeight) {
+    const int rows = std::max(1, static_cast<int>(boxHeight));
+    return static_cast<std::size_t>((rows + rowsPerBand(boxHeight) - 1) / rowsPerBand(boxHeight));
+}
+
+/// The rows of the box that a cut of this size shows, without its edges.
+float boxRowsOf(Size cut) { return cut.height - 2; }
+
+/// The sheets of its bands are those made ahead, where they are large enough.
+void uploadInBands(Placement& placement, const Pixels& cut, int rows,
+                   std::vector<std::shared_ptr<gpu::Sheet>> sheetsAhead) {
+    const Rect& box = placement.coverage.box;
+    const int boxTop = static_cast<int>(box.bottom());
+    const int boxEnd = static_cast<int>(box.top());
+    for (std::size_t band = 0; boxTop + static_cast<int>(band) * rows < boxEnd; ++band) {
+        const int top = boxTop + static_cast<int>(band) * rows;
+        const int height = std::min(boxEnd, top + rows) - top;
+        // With the row on either side, which the cut has.
+        const int sheetRows = height + 2;
+        std::shared_ptr<gpu::Sheet> sheet;
+        if (band < sheetsAhead.size()) sheet = std::move(sheetsAhead[band]);
+        if (!sheet || sheet->width() < cut.width || sheet->height() < sheetRows)
+            sheet = std::make_shared<gpu::Sheet>(cut.width, sheetRows);
+        sheet->writeRows(0, 0, cut, top - boxTop, sheetRows);
+        const Point origin{box.left(), static_cast<float>(top)};
+        placement.bands.push_back(
+            {std::move(sheet), Point{1, 1} - origin, {origin, {box.size.width, static_cast<float>(height)}}});
+    }
+    placement.sheet = placement.bands.front().sheet;
+    placement.offset = placement.bands.front().offset;
+    if (placement.bands.size() == 1) placement.bands.clear();
+}
+
+/// A picture outside the atlas lies in bands if asked, or whole.
+Placement upload(const decoding::Prepared& prepared, bool inBands,
+                 std::vector<std::shared_ptr<gpu::Sheet>> sheetsAhead = {}) {
     Placement placement{.coverage = prepared.coverage, .placedInFrame = store().frame};
     if (placement.coverage.box.empty()) return placement;
     const Pixels& cut = prepared.cut;
     placement.inAtlas = !needsOwnSheet({static_cast<float>(cut.width), static_cast<float>(cut.height)});
-    std::optional<Point> corner;
-    if (placement.inAtlas) {
-        while (!store().page || !(corner = store().page->reserve(cut.width, cut.height))) openPage();
-        placement.sheet = store().page->sheet;
-    } else {
-        corner.emplace();
-        const bool fits = sheetAhead && sheetAhead->width() >= cut.width && sheetAhead->height() >= cut.height;
-        placement.sheet = fits ? std::move(sheetAhead) : std::make_shared<gpu::Sheet>(cut.width, cut.height);
+    if (!placement.inAtlas) {
+        const float rows = placement.coverage.box.size.height;
+        uploadInBands(placement, cut, inBands ? rowsPerBand(rows) : std::max(1, static_cast<int>(rows)),
+                      std::move(sheetsAhead));
+        return placement;
     }
+    std::optional<Point> corner;
+    while (!store().page || !(corner = store().page->reserve(cut.width, cut.height))) openPage();
+    placement.sheet = store().page->sheet;
     placement.sheet->write(static_cast<int>(corner->x), static_cast<int>(corner->y), cut);
     placement.offset = *corner + Point{1, 1} - placement.coverage.box.origin;
     return placement;
@@ -172,8 +219,10 @@ Placement upload(const decoding::Prepared& prepared, std::shared_ptr<gpu::Sheet>
 /// A missing or damaged picture is reported when it is first drawn, whoever decoded it.
 void admit(const TexturePtr& texture, const std::optional<decoding::Prepared>& prepared, const std::string& failure) {
     if (!prepared) logging::missingAsset(texture->name, failure);
-    texture->placement = prepared ? upload(*prepared, std::exchange(texture->sheetAhead, nullptr)) : Placement{};
-    texture->sheetAhead.reset();
+    // Only in bands if some were made ahead: in a single frame the sheets cost as much whole.
+    const bool inBands = !texture->sheetsAhead.empty();
+    texture->placement = prepared ? upload(*prepared, inBands, std::exchange(texture->sheetsAhead, {})) : Placement{};
+    texture->sheetsAhead.clear();
     store().residents.push_back(texture);
     store().lastBusyFrame = store().frame;
 }
@@ -221,7 +270,7 @@ void placeReady(std::chrono::duration<double> time) {
         const auto cut = decoding::cutSizeOf(*texture->ahead);
         if (!cut) return false;
         // Making its sheet here would cost this frame what the end of a frame can do meanwhile.
-        if (needsOwnSheet(*cut) && !texture->sheetAhead) return false;
+        if (needsOwnSheet(*cut) && texture->sheetsAhead.size() < bandsOf(boxRowsOf(*cut))) return false;
         placeNow(texture);
         return true;
     });
@@ -229,23 +278,56 @@ void placeReady(std::chrono::duration<double> time) {
 
 namespace {
 
-/// For the largest picture of the next scene that still shows and that the workers have trimmed to more than the atlas
-/// takes. Before they have, its header may claim more than its pixels cover.
+/// For the next band of the largest picture of the next scene that still shows and that the workers have trimmed to
+/// more than the atlas takes. Before they have, its header may claim more than its pixels cover.
 void makeSheetAhead() {
     TexturePtr largest;
     Size size;
     for (const auto& entry : store().coming) {
         TexturePtr texture = entry.lock();
-        if (!texture || !texture->ahead || texture->sheetAhead || !isShown(*texture)) continue;
+        if (!texture || !texture->ahead || !isShown(*texture)) continue;
         const auto cut = decoding::cutSizeOf(*texture->ahead);
         if (!cut || !needsOwnSheet(*cut) || cut->width * cut->height <= size.width * size.height) continue;
+        if (texture->sheetsAhead.size() >= bandsOf(boxRowsOf(*cut))) continue;
         largest = std::move(texture);
         size = *cut;
     }
     if (!largest) return;
     // A software renderer draws the frame meanwhile.
     gpu::flush();
-    largest->sheetAhead = std::make_shared<gpu::Sheet>(static_cast<int>(size.width), static_cast<int>(size.height));
+    const int rows = rowsPerBand(boxRowsOf(size));
+    const int top = static_cast<int>(largest->sheetsAhead.size()) * rows;
+    const int height = std::min(rows, static_cast<int>(boxRowsOf(size)) - top);
+    largest->sheetsAhead.push_back(std::make_shared<gpu::Sheet>(static_cast<int>(size.width), height + 2));
+}
+
+/// A picture that lies in bands costs a draw call for each, so a calm frame places one such again whole, once the
+/// workers have decoded it afresh. Its new sheet is made while a software renderer draws the frame.
+void joinBands() {
+    for (const auto& resident : store().residents) {
+        const TexturePtr texture = resident.lock();
+        if (!texture || texture->placement->bands.empty() || !texture->placement->joinable) continue;
+        // It may not show again.
+        if (!isShown(*texture)) {
+            texture->ahead.reset();
+            continue;
+        }
+        if (!texture->ahead) {
+            texture->ahead = decoding::start(texture->source, {false, texture->sourcePixels});
+            return;
+        }
+        if (decoding::progressOf(*texture->ahead) == decoding::Progress::Waiting) return;
+        std::string failure;
+        const auto prepared = decoding::take(*std::exchange(texture->ahead, nullptr), failure);
+        // A file rewritten since is left as it shows.
+        if (!prepared) {
+            texture->placement->joinable = false;
+            return;
+        }
+        gpu::flush();
+        texture->placement = upload(*prepared, false);
+        return;
+    }
 }
 
 /// Pictures readied for a frame that has not come for a while, or for a scene in which they have not shown, let their
@@ -257,7 +339,7 @@ void letStaleExpectationsGo(std::vector<std::weak_ptr<Texture>>& readied) {
         const std::uint64_t lastWanted = std::max(texture->lastExpectedInFrame, texture->lastDrawnInFrame);
         if (store().frame - lastWanted <= kExpectedFrames) return false;
         texture->ahead.reset();
-        texture->sheetAhead.reset();
+        texture->sheetsAhead.clear();
         return true;
     });
 }
@@ -269,7 +351,14 @@ void endFrame(bool calm) {
     constexpr std::uint64_t kSettlingFrames = 2;
     if (!calm) {
         store().lastBusyFrame = store().frame;
+        store().changedScene = true;
         makeSheetAhead();
+    } else if (std::exchange(store().changedScene, false)) {
+        // While a software renderer draws the frame.
+        gpu::flush();
+        gpu::giveBackFreeMemory();
+    } else {
+        joinBands();
     }
     letStaleExpectationsGo(store().expected);
     letStaleExpectationsGo(store().coming);
@@ -287,7 +376,7 @@ void endFrame(bool calm) {
 void evictAll() {
     evictIf([](const Texture&) { return true; });
     for (const auto& entry : store().coming) {
-        if (const TexturePtr texture = entry.lock()) texture->sheetAhead.reset();
+        if (const TexturePtr texture = entry.lock()) texture->sheetsAhead.clear();
     }
     store().page.reset();
     store().spare.reset();

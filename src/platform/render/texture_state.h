@@ -7,6 +7,14 @@
 
 namespace mq {
 
+/// A part of a picture that lies on a sheet of its own.
+struct Band {
+    std::shared_ptr<gpu::Sheet> sheet;
+    Point offset;
+    /// What of the covered box lies on the sheet.
+    Rect box;
+};
+
 /// Where a texture's pixels lie on the drawing surface.
 struct Placement {
     /// Null for a texture that shows nothing.
@@ -16,6 +24,12 @@ struct Placement {
     Coverage coverage;
     bool inAtlas = false;
     std::uint64_t placedInFrame = 0;
+    /// A tall picture outside the atlas whose sheets are made ahead, one a frame, lies on a sheet for each band of its
+    /// rows, from the top, until a calm frame places it whole again; `sheet` and `offset` are those of the first band.
+    /// Otherwise there are none.
+    std::vector<Band> bands;
+    /// Whether the picture in bands may be placed whole again.
+    bool joinable = true;
 };
 
 class Texture {
@@ -33,8 +47,8 @@ public:
     std::uint64_t lastDrawnInFrame = 0;
     /// Its pixels, being readied by the workers.
     std::shared_ptr<decoding::Job> ahead;
-    /// For a large picture, a sheet of its own, made while the workers ready its pixels.
-    std::shared_ptr<gpu::Sheet> sheetAhead;
+    /// For a large picture, the sheets of its bands, made one a frame while the workers ready its pixels.
+    std::vector<std::shared_ptr<gpu::Sheet>> sheetsAhead;
     /// The last frame in which it was expected to show soon.
     std::uint64_t lastExpectedInFrame = 0;
 
