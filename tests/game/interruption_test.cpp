@@ -213,6 +213,16 @@ const Hold kHolds[] = {
 
 class HeldThroughAnInterruption : public GameTest, public testing::WithParamInterface<Hold> {};
 
+/// The finger is let go while the game is away, and some time passes before it comes back.
+std::function<void(Player&, const Hold&)> releasedWhileAway(void (*leave)(), void (*comeBack)()) {
+    return [=](Player& player, const Hold&) {
+        leave();
+        player.release();
+        player.wait(1s);
+        comeBack();
+    };
+}
+
 // Minimising, the background or an advert lets go of the finger. Whatever the order in which the phone tells of the
 // pause, the resume and the finger's end, what was held is put down and nothing under the finger acts: no change of
 // scene, no tap sound, nothing worn. A touch that begins in the frame of the resume is an ordinary one.
@@ -222,13 +232,7 @@ TEST_P(HeldThroughAnInterruption, IsPutDownAndTapsNothingInEveryOrderOfEvents) {
         const char* order;
         std::function<void(Player&, const Hold&)> interruption;
     } orders[] = {
-        {"released in the background",
-         [](Player& player, const Hold&) {
-             game::enterBackground();
-             player.release();
-             player.wait(1s);
-             game::enterForeground();
-         }},
+        {"released in the background", releasedWhileAway(game::enterBackground, game::enterForeground)},
         {"released after the background",
          [](Player& player, const Hold&) {
              player.goAway(1s);
@@ -240,13 +244,7 @@ TEST_P(HeldThroughAnInterruption, IsPutDownAndTapsNothingInEveryOrderOfEvents) {
              EXPECT_TRUE(held.putDown(player));
              player.release();
          }},
-        {"ended before the step",
-         [](Player& player, const Hold&) {
-             callbacks::PauseView();
-             player.release();
-             player.wait(1s);
-             callbacks::ResumeView();
-         }},
+        {"ended before the step", releasedWhileAway(callbacks::PauseView, callbacks::ResumeView)},
         {"ended after the step",
          [](Player& player, const Hold&) {
              callbacks::PauseView();

@@ -714,7 +714,8 @@ double residentMegabytes() {
 // without a mend held more of it with each playthrough. The first calm frame after a change gives it back.
 TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "for the allocator of the C library";
+    // The sanitizers put an allocator of their own in place of the C library's, which is the one that held the memory.
+    GTEST_SKIP() << "the mend is for the C library's allocator, which this build does not use";
 #endif
     const auto changeScene = [] {
         stage().replaceScene(std::make_unique<Layer>(), 0.2f);
