@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -16,22 +17,37 @@ namespace {
 /// a third would raise the peak of memory as much as it shortened a change of scene, and leave fewer cores to the game.
 constexpr unsigned kMostWorkers = 2;
 
-/// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas.
-Pixels cutOut(const Pixels& pixels, const Rect& box) {
+/// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas. When
+/// the box lies below the picture's first row and the cut takes most of the picture's memory, it is made in that memory,
+/// which costs less than fresh memory does.
+Pixels cutOut(Pixels pixels, const Rect& box) {
     const int left = static_cast<int>(box.left());
     const int top = static_cast<int>(box.bottom());
     const int width = static_cast<int>(box.size.width);
     const int height = static_cast<int>(box.size.height);
     Pixels cut{width + 2, height + 2};
-    cut.rgba.reserve(std::size_t{4} * cut.width * cut.height);
-    for (int y = -1; y <= height; ++y) {
-        const auto* first =
-            &pixels.rgba[(std::size_t{1} * pixels.width * (top + std::clamp(y, 0, height - 1)) + left) * 4];
-        const auto* end = first + 4 * width;
-        cut.rgba.insert(cut.rgba.end(), first, first + 4);
-        cut.rgba.insert(cut.rgba.end(), first, end);
-        cut.rgba.insert(cut.rgba.end(), end - 4, end);
+    const std::size_t cutBytes = std::size_t{4} * cut.width * cut.height;
+    const bool inPlace = top >= 1 && cut.width <= pixels.width && 2 * cutBytes >= pixels.rgba.size() &&
+                         cutBytes <= pixels.rgba.size();
+    if (inPlace) {
+        cut.rgba = std::move(pixels.rgba);
+    } else {
+        cut.rgba.resize(cutBytes);
     }
+    const std::uint8_t* const from = inPlace ? cut.rgba.data() : pixels.rgba.data();
+    std::uint8_t* const to = cut.rgba.data();
+    const std::size_t rowBytes = std::size_t{4} * width;
+    const std::size_t cutRowBytes = std::size_t{4} * cut.width;
+    // From the top: a row of the cut ends before the rows of the picture below the one that it is made from begin.
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* const row = to + cutRowBytes * (y + 1);
+        std::memmove(row + 4, from + 4 * (std::size_t{1} * pixels.width * (top + y) + left), rowBytes);
+        std::memcpy(row, row + 4, 4);
+        std::memcpy(row + 4 + rowBytes, row + rowBytes, 4);
+    }
+    std::memcpy(to, to + cutRowBytes, cutRowBytes);
+    std::memcpy(to + cutRowBytes * (height + 1), to + cutRowBytes * height, cutRowBytes);
+    cut.rgba.resize(cutBytes);
     return cut;
 }
 
@@ -94,6 +110,8 @@ public:
 
     const Source source;
     State state = State::Queued;
+    /// Known before the cut is made.
+    std::optional<Size> cutSize;
     std::optional<Prepared> result;
     std::string failure;
 };
@@ -110,7 +128,10 @@ void Workers::work() {
         job->state = Job::State::Running;
         lock.unlock();
         std::string failure;
-        std::optional<Prepared> result = prepare(job->source, failure);
+        std::optional<Prepared> result = prepare(job->source, failure, [&](Size cut) {
+            const std::lock_guard sizing(mutex);
+            job->cutSize = cut;
+        });
         lock.lock();
         job->result = std::move(result);
         job->failure = std::move(failure);
@@ -125,12 +146,14 @@ void Workers::work() {
 
 }  // namespace
 
-std::optional<Prepared> prepare(const Source& source, std::string& failure) {
-    const std::optional<Pixels> pixels = source(failure);
+std::optional<Prepared> prepare(const Source& source, std::string& failure, const std::function<void(Size)>& sized) {
+    std::optional<Pixels> pixels = source(failure);
     if (!pixels) return std::nullopt;
     Prepared prepared{coverageOf(*pixels)};
-    if (prepared.coverage.box.empty()) return prepared;
-    prepared.cut = cutOut(*pixels, prepared.coverage.box);
+    const Rect& box = prepared.coverage.box;
+    if (sized) sized(box.empty() ? Size{} : Size{box.size.width + 2, box.size.height + 2});
+    if (box.empty()) return prepared;
+    prepared.cut = cutOut(std::move(*pixels), box);
     gpu::premultiply(prepared.cut);
     return prepared;
 }
@@ -149,8 +172,8 @@ Progress progressOf(const Job& job) {
 
 std::optional<Size> cutSizeOf(const Job& job) {
     const std::lock_guard lock(workers().mutex);
-    if (job.state != Job::State::Done || !job.result) return std::nullopt;
-    return Size{static_cast<float>(job.result->cut.width), static_cast<float>(job.result->cut.height)};
+    if (job.state == Job::State::Done && !job.result) return std::nullopt;
+    return job.cutSize;
 }
 
 std::optional<Prepared> take(Job& job, std::string& failure) {

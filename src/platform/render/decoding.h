@@ -22,8 +22,9 @@ struct Prepared {
 };
 
 /// Nothing if the source gives nothing, and then `failure` says why. Touches nothing shared, so it may run on any
-/// thread.
-std::optional<Prepared> prepare(const Source& source, std::string& failure);
+/// thread. `sized` hears the size of the cut as soon as it is known, before the cut is made.
+std::optional<Prepared> prepare(const Source& source, std::string& failure,
+                                const std::function<void(Size)>& sized = {});
 
 /// A picture that the workers are readying.
 class Job;
@@ -38,7 +39,8 @@ struct Urgency {
 /// Hands a copy of the source to the workers. A job that nobody holds any longer is skipped.
 std::shared_ptr<Job> start(Source source, Urgency urgency);
 Progress progressOf(const Job& job);
-/// The size of its cut, once the workers have readied it; nothing while they are at it, or if they failed.
+/// The size of its cut, once the workers know it, which is before they have made the cut; nothing until then, or if
+/// they failed.
 std::optional<Size> cutSizeOf(const Job& job);
 /// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
 std::optional<Prepared> take(Job& job, std::string& failure);

@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "platform/core/log.h"
@@ -152,6 +154,18 @@ void convertColors(Pixels& pixels, auto convert) {
     }
 }
 
+/// (channel * alpha + 127) / 255 for each colour channel of a pixel, red and blue together, without a division or a
+/// branch: for x = channel * alpha + 128, that is (x + x / 256) / 256.
+std::uint32_t premultiplied(std::uint32_t pixel) {
+    constexpr std::uint32_t kRedBlue = 0x00ff00ffu;
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t redBlue = (pixel & kRedBlue) * alpha + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    std::uint32_t green = ((pixel >> 8) & 0xffu) * alpha + 0x80u;
+    green = ((green + (green >> 8)) >> 8) & 0xffu;
+    return redBlue | (green << 8) | (alpha << 24);
+}
+
 }  // namespace
 
 void adoptCurrentContext() {
@@ -217,7 +231,23 @@ Sheet::~Sheet() {
 bool Sheet::lost() const { return context_ != contextNumber; }
 
 void premultiply(Pixels& pixels) {
-    convertColors(pixels, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
+    // Eight at a time, which a compiler can do side by side.
+    constexpr std::size_t kGroup = 8;
+    std::uint8_t* const bytes = pixels.rgba.data();
+    const std::size_t count = pixels.rgba.size() / 4;
+    std::size_t first = 0;
+    for (; first + kGroup <= count; first += kGroup) {
+        std::array<std::uint32_t, kGroup> group{};
+        std::memcpy(group.data(), bytes + 4 * first, sizeof group);
+        for (std::uint32_t& pixel : group) pixel = premultiplied(pixel);
+        std::memcpy(bytes + 4 * first, group.data(), sizeof group);
+    }
+    for (; first < count; ++first) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, bytes + 4 * first, 4);
+        pixel = premultiplied(pixel);
+        std::memcpy(bytes + 4 * first, &pixel, 4);
+    }
 }
 
 void Sheet::write(int x, int y, const Pixels& pixels) { writeRows(x, y, pixels, 0, pixels.height); }

@@ -267,6 +267,7 @@ void placeReady(std::chrono::duration<double> time) {
         if (!texture || !texture->ahead) return true;
         if (std::chrono::steady_clock::now() - start >= time) return false;
         // Not ready yet, or damaged, which is told when it is drawn.
+        if (decoding::progressOf(*texture->ahead) != decoding::Progress::Ready) return false;
         const auto cut = decoding::cutSizeOf(*texture->ahead);
         if (!cut) return false;
         // Making its sheet here would cost this frame what the end of a frame can do meanwhile.
