@@ -1,8 +1,8 @@
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/render/render_target.h"
 #include "support/game_test.h"
-#include "support/pack_picture.h"
 
 namespace mq::test {
 namespace {
@@ -54,30 +54,31 @@ TEST_F(Title, PlayGoesToTheMapOnceAGirlIsChosenWithAnAdvertOnlyIfAskedFor) {
     }
 }
 
-// The button comes to rest just in front of a dancer; what lies round it must be its own, or her dress seems part of
-// it. That rim is narrow, though: past it only the rays lie over her, and her skirt shows through them.
-TEST_F(Title, ThePlayButtonStandsOnANarrowRimOfItsOwn) {
-    const Node& button = player.find("MS_ButtonPlay.png");
-    const Node& badge = player.find("MS_ButtonPlayRaysEffect.png");
-    const Point offset = button.position() - badge.position();
-    ASSERT_LT(std::hypot(offset.x, offset.y), 8) << "the button is not in front of its rays";
-    const Pixels pixels = packPicture("MS_ButtonPlayRaysEffect.png");
-    const float buttonRadius = button.size().width / 2;
-    struct Ring {
-        float beyond;
-        bool hides;
+// The button comes to rest just in front of the dancer on the right, and drawn over her. Through her poses and its
+// bounces, nothing of her may lie under what it or its rays cover, from her hair to her sandals.
+TEST_F(Title, ThePlayButtonLeavesTheDancerBehindItInSight) {
+    const auto alone = [](const Picture& picture, const Player& player) {
+        RenderTarget target(kCanvas.width, kCanvas.height);
+        target.capture(const_cast<Node&>(player.find(picture)));
+        return target.pixels();
     };
-    for (const Ring ring : {Ring{6, true}, Ring{12, true}, Ring{22, false}, Ring{30, false}}) {
-        for (int degrees = 0; degrees < 360; degrees += 5) {
-            const float radius = buttonRadius + ring.beyond;
-            const auto x = static_cast<int>(pixels.width / 2.0f + radius * std::cos(degrees * 3.14159f / 180));
-            const auto y = static_cast<int>(pixels.height / 2.0f + radius * std::sin(degrees * 3.14159f / 180));
-            if (ring.hides) {
-                EXPECT_EQ(alphaAt(pixels, x, y), 255) << degrees << " degrees round, " << ring.beyond << " beyond";
-            } else {
-                EXPECT_LT(alphaAt(pixels, x, y), 160) << degrees << " degrees round, " << ring.beyond << " beyond";
-            }
+    const Picture dancer{"Girl_1.json", 0};
+    ASSERT_EQ(player.find(dancer).position(), Point(670, 210));
+    for (int frame = 0; frame < 60; ++frame, player.wait(0.1s)) {
+        const Pixels her = alone(dancer, player);
+        const Pixels button = alone("MS_ButtonPlay.png", player);
+        const Pixels rays = alone("MS_ButtonPlayRaysEffect.png", player);
+        int hidden = 0;
+        int lowest = kCanvas.height;
+        int highest = 0;
+        for (std::size_t pixel = 3; pixel < her.rgba.size(); pixel += 4) {
+            if (her.rgba[pixel] < 128 || std::max(button.rgba[pixel], rays.rgba[pixel]) < 160) continue;
+            ++hidden;
+            const int y = kCanvas.height - 1 - static_cast<int>(pixel / 4 / her.width);
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
         }
+        EXPECT_EQ(hidden, 0) << "at " << game.now() << " s, from y " << lowest << " to " << highest;
     }
 }
 
