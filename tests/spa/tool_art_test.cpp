@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/files/files.h"
@@ -195,6 +196,118 @@ TEST_F(SpaToolArt, TheMaskBrushsStrokesRunOverTheMaskThatItPaints) {
         EXPECT_GT(alphaAt(pixels, pixelOf(mask, bristles)), 128) << "at " << bristles.x << ", " << bristles.y;
     }
     player.release();
+}
+
+// Her armpit lies where the underside of her raised arm turns into her side, and it is a shaded hollow that holds all
+// that the scene does under her arm: the hair, the pimples, the dust and the tips of the arrows that point at the dust
+// for the mask. Her outline leaves the line of her arm between the heights of the hair and the dust, and each of them
+// is darker on her picture than the rest of her upper arm, which is looked at beyond the dust and nearer her head.
+TEST_F(SpaToolArt, HerHairPimplesDustAndTheMasksArrowsLieInHerArmpit) {
+    constexpr int kShade = 12;      ///< How much darker the hollow is, in the sum of the three channels.
+    constexpr float kTurn = 6;      ///< How far her outline has left the line of her arm where it turns.
+    constexpr float kMiddle = 585;  ///< Her middle in the layer.
+    const std::array<std::pair<const char*, const char*>, 2> sides{
+        {{"UA_ArmDurt_2.png", "UA_DirtL_1.png"}, {"UA_ArmDurt_1.png", "UA_DirtL_2.png"}}};
+    for (int girl = 1; girl <= 5; ++girl) {
+        SCOPED_TRACE("girl " + std::to_string(girl));
+        game.start(SceneId::UnderArmsView, girl);
+        std::vector<Point> targets;
+        for (const Node* pimple : player.inSight("BBP_PimpleInCharacter.png")) targets.push_back(pimple->position());
+        std::vector<std::pair<Point, Point>> armpits;  // The hair and the dust of each side.
+        for (const auto& [hair, dust] : sides) {
+            armpits.emplace_back(player.find(hair).position(), player.find(dust).position());
+            targets.insert(targets.end(), {armpits.back().first, armpits.back().second});
+        }
+        playUnderArmTools(player, 0, 6);
+        takeFromPanel(player, "UA_PanelTool_ColorTool.png");
+        player.waitFor(kArrow, 1s);
+        for (int moment = 0; moment < 10; ++moment) {  // Once round the arrows' bob.
+            for (const Node* arrow : player.inSight(kArrow)) {
+                const Rect box = arrow->boundingBox();
+                targets.push_back({box.centre().x, box.bottom()});
+            }
+            player.wait(0.1s);
+        }
+        player.release();
+
+        const auto& body = dynamic_cast<const Sprite&>(player.find("UA_Ch_Body_" + std::to_string(girl) + "_1.png"));
+        const Pixels pixels = picture(body.image());
+        const auto brightness = [&](Point inLayer) {
+            const Point pixel = pixelOf(body, inLayer);
+            EXPECT_EQ(alphaAt(pixels, pixel), 255) << "off her picture at " << inLayer.x << ", " << inLayer.y;
+            const std::size_t at =
+                4 * (static_cast<std::size_t>(pixel.y) * pixels.width + static_cast<std::size_t>(pixel.x));
+            return pixels.rgba.at(at) + pixels.rgba.at(at + 1) + pixels.rgba.at(at + 2);
+        };
+        for (const auto& [hair, dust] : armpits) {
+            const bool left = hair.x < kMiddle;
+            SCOPED_TRACE(left ? "left" : "right");
+            // Her outer edge in a row of her picture.
+            const auto edge = [&](int row) {
+                for (int x = 0; x < pixels.width / 2; ++x) {
+                    const int column = left ? x : pixels.width - 1 - x;
+                    if (test::alphaAt(pixels, column, row) > 128) return static_cast<float>(column);
+                }
+                return left ? pixels.width / 2.0f : pixels.width / 2.0f - 1;
+            };
+            const int dustRow = static_cast<int>(pixelOf(body, dust).y);
+            const int hairRow = static_cast<int>(pixelOf(body, hair).y);
+            const float slope = (edge(dustRow - 40) - edge(dustRow - 100)) / 60;
+            int turn = dustRow;
+            while (turn < pixels.height &&
+                   std::abs(edge(turn) - (edge(dustRow - 40) + slope * (turn - dustRow + 40))) <= kTurn) {
+                ++turn;
+            }
+            EXPECT_GT(turn, dustRow) << "her arm turns into her side above the dust";
+            EXPECT_LT(turn, hairRow) << "her arm turns into her side below the hair";
+
+            const Point up = dust - hair;
+            const Point towardsHerHead = Point{-up.y, up.x} * (20 / std::hypot(up.x, up.y)) * (left ? -1.0f : 1.0f);
+            const int skin = brightness(hair + up * 1.5f + towardsHerHead);
+            for (const Point target : targets) {
+                if ((target.x < kMiddle) != left) continue;
+                EXPECT_GE(skin - brightness(target), kShade)
+                    << "outside her armpit at " << target.x << ", " << target.y;
+            }
+        }
+    }
+}
+
+// The stink rises out of her armpits into the air beside her: none of it is drawn over her, nor over the mask that
+// lies on her armpits until it is washed off.
+TEST_F(SpaToolArt, TheStinkRisesBesideHerAndNeverOverTheMask) {
+    for (int girl = 1; girl <= 5; ++girl) {
+        SCOPED_TRACE("girl " + std::to_string(girl));
+        game.start(SceneId::UnderArmsView, girl);
+        playUnderArmTools(player, 0, 7);
+        player.wait(3s);  // The second mask fades in.
+        std::vector<std::pair<const Sprite*, Pixels>> under;
+        for (const std::string& name : {"UA_Ch_Body_" + std::to_string(girl) + "_1.png",
+                                        std::string("UA_ColorDurt_1.png"), std::string("UA_ColorDurt_2.png")}) {
+            const auto& sprite = dynamic_cast<const Sprite&>(player.find(name));
+            under.emplace_back(&sprite, picture(sprite.image()));
+        }
+        const auto smells = player.inSight("UA_DurtAnimation_*");
+        ASSERT_EQ(smells.size(), 2u);
+        for (const Node* node : smells) {
+            const auto& smell = dynamic_cast<const Sprite&>(*node);
+            for (int frame = 1; frame <= 11; ++frame) {
+                const Pixels stink = picture("UA_DurtAnimation_" + std::to_string(frame) + ".png");
+                int over = 0;
+                for (int y = 0; y < stink.height; ++y) {
+                    for (int x = 0; x < stink.width; ++x) {
+                        if (test::alphaAt(stink, x, y) <= 8) continue;
+                        const Point inSprite{x + 0.5f, smell.size().height - y - 0.5f};
+                        const Point inLayer = game.layer().toLocal(smell.toWorld(inSprite));
+                        for (const auto& [sprite, pixels] : under) {
+                            over += alphaAt(pixels, pixelOf(*sprite, inLayer)) > 8;
+                        }
+                    }
+                }
+                EXPECT_EQ(over, 0) << "frame " << frame << " of the stink at " << smell.x() << ", " << smell.y();
+            }
+        }
+    }
 }
 
 // The spray tans wherever its box lies over her back, far below and beside the gun: its mist is seen all over the box.

@@ -97,6 +97,8 @@ void UnderArmsView::addTargets(Point maskPlace) {
     for (const Side side : kBothSides) {
         smell_[side] = createSprite(this, wafts.front(), kArmpits[side]);
         smell_[side]->setAnchor({0.5f, 0.15f});
+        // The picture's stink leans away from her on the right; on the left it is turned round to do the same.
+        if (side == Left) smell_[side]->setScaleX(-1);
         smell_[side]->run(frameLoop(wafts, 0.2f));
     }
     pimples_.emplace(*this, kPimples, 0.25f);
