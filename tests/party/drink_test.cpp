@@ -6,6 +6,7 @@
 #include "platform/render/screen.h"
 #include "shell/bridge/callbacks.h"
 #include "support/game_test.h"
+#include "support/pack_picture.h"
 #include "support/walkthroughs/party.h"
 
 namespace mq::test {
@@ -450,6 +451,38 @@ TEST_F(Stickers, TheButtonsBelongToTheStickerInThePreview) {
     EXPECT_TRUE(player.sees("SM_SLockclose.png"));
     player.tap(kFirst);  // It lies under the newer one.
     EXPECT_TRUE(player.sees({"DMV_GlassSticker1.png", 1}));
+}
+
+// The sticker bar stands on the counter, before the wall between the left-hand panel and the arch. Whatever stands
+// on the shelves there must keep out of its way. Bare wall is mint, whitened in places by its tiles and the lights;
+// a bottle, a shelf or a plant is outlined in a darker colour, or coloured warmer than the mint.
+TEST_F(Stickers, TheBarHidesNothingOfTheShelves) {
+    constexpr int kCounterTop = 545;  // Its outline, in rows of the backdrop from its top.
+    const Node& bar = player.find("SM_Spanel.png");
+    const Node& wall = player.find("DMV_Background.jpg");
+    const Pixels barPicture = packPicture("SM_Spanel.png");
+    const Pixels wallPicture = packPicture("DMV_Background.jpg");
+    ASSERT_EQ(barPicture.width, bar.size().width);
+    ASSERT_EQ(wallPicture.width, wall.size().width);
+
+    int covered = 0;
+    int hidden = 0;
+    for (int y = 0; y < barPicture.height; ++y) {
+        for (int x = 0; x < barPicture.width; ++x) {
+            if (alphaAt(barPicture, x, y) < 255) continue;
+            const Point at = wall.toLocal(bar.toWorld({x + 0.5f, barPicture.height - y - 0.5f}));
+            const int row = wallPicture.height - static_cast<int>(at.y);
+            if (row >= kCounterTop) continue;
+            ++covered;
+            const std::size_t pixel = 4 * (static_cast<std::size_t>(row) * wallPicture.width + static_cast<int>(at.x));
+            const int red = wallPicture.rgba.at(pixel);
+            const int green = wallPicture.rgba.at(pixel + 1);
+            const int blue = wallPicture.rgba.at(pixel + 2);
+            if (0.2126 * red + 0.7152 * green + 0.0722 * blue < 200 || red > green + 6) ++hidden;
+        }
+    }
+    ASSERT_GT(covered, 20000) << "the bar is not over the wall";
+    EXPECT_EQ(hidden, 0);
 }
 
 TEST_F(Stickers, TheArrowsPageTheOpenCategoryWhateverIsSelected) {
