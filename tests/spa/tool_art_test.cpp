@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/files/files.h"
+#include "platform/particles/particles.h"
 #include "platform/render/image_file.h"
 #include "platform/render/sprite.h"
 #include "support/game_test.h"
@@ -105,6 +106,31 @@ TEST_F(SpaToolArt, TheTubesSpoutIsWhereTheDropComesOut) {
     EXPECT_GT(inkAround("BBP_8SunCreamMove.png", above, 10), 0.5);
     player.moveTo(player.inLayer(drop + kTubeGrip));
     player.waitFor("BBP_SunScreenDrop.png", 1s);
+}
+
+// Held with its head over her shoulders, the shower's water leaves the head and runs down her back, where the shower
+// rinses, on her left shoulder blade as in the middle and on the right: none of it falls through the air beside her.
+TEST_F(SpaToolArt, TheBackShowersWaterFallsFromItsHeadOnHerBack) {
+    takeBackTool(1, "BBP_2Shower.png", kArrow);
+    const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
+    const Pixels pixels = picture(body.image());
+    for (const float x : {550.0f, 617.0f, 690.0f}) {
+        SCOPED_TRACE(x);
+        const Point head{x, 540};
+        player.moveTo(player.inLayer(head + kShowerGrip));
+        player.wait(0.7s);  // All that is out has left the head here.
+        const auto& water = dynamic_cast<const Particles&>(player.find("shower_view1_particle.plist"));
+        EXPECT_LT(distance(game.layer().toLocal(water.toWorld({})), head), 1);
+        EXPECT_GT(inkAround("BBP_2ShowerMove.png", head, 12), 0.5) << "the water leaves no head";
+        std::vector<Point> falling;  // What has left the head, which may hang above her shoulder.
+        for (const Point drop : water.particlePositions()) {
+            if (const Point inLayer = game.layer().toLocal(drop); inLayer.y < head.y - 40) falling.push_back(inLayer);
+        }
+        ASSERT_GT(falling.size(), 50u);
+        const auto beside =
+            std::ranges::count_if(falling, [&](Point drop) { return alphaAt(pixels, pixelOf(body, drop)) <= 128; });
+        EXPECT_LE(beside, std::ssize(falling) / 50) << "of " << falling.size() << " drops";
+    }
 }
 
 // The towel is wrapped round her hips on the back, and round her chest under her raised arms: no foam lies on it,
