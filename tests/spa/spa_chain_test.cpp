@@ -419,7 +419,7 @@ TEST_P(RoughAim, FinishesTheBack) {
     waitForTouch(player);
     player.press(player.inLayer({610, 403}));
     workAlong(player, {Point{523, 458} + GetParam(), Point{679, 478} + GetParam()});
-    use({"BBP_9tan-spray.png", {137, -103}});
+    use({"BBP_9tan-spray.png", kSprayGrip});
     player.waitFor("Setting_Next.png", 5s);
 }
 

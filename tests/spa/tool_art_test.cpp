@@ -336,20 +336,55 @@ TEST_F(SpaToolArt, TheStinkRisesBesideHerAndNeverOverTheMask) {
     }
 }
 
-// The spray tans wherever its box lies over her back, far below and beside the gun: its mist is seen all over the box.
-TEST_F(SpaToolArt, TheTanSpraysMistIsSeenWhereverItTans) {
+// Held as a child holds it, with its mist on the spot that the arrow points at, or a little beside it, the tan spray
+// tans, and its mist leaves the gun's mouth and lies on her back round the spot where it tans: not on the window or
+// the plant beside her, nor on the candles or the towel below. The gun's picture hangs no sheet of mist of its own.
+TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
+    constexpr Point kArrowTip{610, 341};
+    constexpr Point kTanned{668, 415};
+    /// Below this her towel is wrapped round her hips.
+    constexpr float kWaist = 190;
     takeBackTool(9, "BBP_9tan-spray.png", kArrow);
-    const Pixels pixels = picture(dynamic_cast<const Sprite&>(player.find("BBP_9TanSprayMove.png")).image());
-    constexpr int kStride = 10;
-    int seen = 0;
-    int all = 0;
-    for (int y = kStride / 2; y < pixels.height; y += kStride) {
-        for (int x = kStride / 2; x < pixels.width; x += kStride) {
-            ++all;
-            seen += alphaAt(pixels, {static_cast<float>(x), static_cast<float>(y)}) >= 12;
+    const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
+    const Pixels skin = picture(body.image());
+    for (const Point aim : {Point{}, {25, 0}, {-25, 0}, {0, 25}, {0, -25}}) {
+        SCOPED_TRACE(testing::Message() << "aimed " << aim.x << ", " << aim.y);
+        player.moveTo(player.inLayer(kArrowTip + aim + kSprayGrip));
+        player.wait(0.8s);
+        const auto& mist = dynamic_cast<const Particles&>(player.find("spray.plist"));
+        const Point mouth = game.layer().toLocal(mist.toWorld({}));
+        EXPECT_GT(inkAround("BBP_9TanSprayMove.png", mouth, 8), 0.3) << "the mist leaves no mouth";
+        std::vector<Point> puffs;
+        for (const Point puff : mist.particlePositions()) puffs.push_back(game.layer().toLocal(puff));
+        ASSERT_GT(puffs.size(), 40u);
+        const auto astray = std::ranges::count_if(
+            puffs, [&](Point puff) { return puff.y < kWaist || alphaAt(skin, pixelOf(body, puff)) <= 128; });
+        EXPECT_LE(astray, std::ssize(puffs) / 20) << "of " << puffs.size() << " puffs";
+        EXPECT_TRUE(std::ranges::any_of(puffs, [&](Point puff) { return distance(puff, kTanned) < 30; }))
+            << "no mist where it tans";
+        // The spray tans where its box holds the spot.
+        const Rect tanning = player.find("BBP_9TanSprayMove.png").boundingBox();
+        EXPECT_GT(std::ranges::count_if(puffs, [&](Point puff) { return tanning.contains(puff); }),
+                  std::ssize(puffs) / 2)
+            << "the mist lies beside the box that tans";
+    }
+    std::vector<Point> wiggle;
+    for (const Point way : {Point{-10, 0}, {10, 0}}) wiggle.push_back(player.inLayer(kArrowTip + kSprayGrip + way));
+    player.rub(wiggle, "her tan", [&] { return player.sees("BBP_Char1_Body1.png"); });
+    player.release();
+
+    const Pixels gun = picture("BBP_9TanSprayMove.png");
+    int seeThrough = 0;
+    int inked = 0;
+    for (int y = 0; y < gun.height; ++y) {
+        for (int x = 0; x < gun.width; ++x) {
+            const int alpha = test::alphaAt(gun, x, y);
+            inked += alpha > 0;
+            seeThrough += alpha > 0 && alpha < 200;
         }
     }
-    EXPECT_GT(static_cast<double>(seen) / all, 0.9);
+    // Only the edges of its lines are neither clear nor solid.
+    EXPECT_LT(seeThrough, inked / 4);
 }
 
 // What is left to do stays plain to see: a bubble that the soap has not made full, or that the shower has not rinsed

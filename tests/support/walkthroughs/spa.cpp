@@ -108,7 +108,9 @@ void rubInSunScreen(Player& player) {
 
 void sprayTan(Player& player) {
     takeFromPanel(player, "BBP_9tan-spray.png");
-    workAndLook(player, {hinted(player, kArrow).front(), {800, 300}}, "tan", 2.5s);
+    // To and fro with the mist over the spot that the arrow points at.
+    const Point tip = hinted(player, kArrow).front() - Point{0, 45};
+    workAndLook(player, shifted({tip - Point{30, 0}, tip + Point{30, 0}}, kSprayGrip), "tan", 2.5s);
 }
 
 // The underarms -----------------------------------------------------------------------------------------------------
