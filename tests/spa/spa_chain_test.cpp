@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "platform/files/settings.h"
@@ -98,6 +99,55 @@ TEST_F(BackSpa, FoamGivesWayToWaterAndWaterToTheTowel) {
     player.waitFor("BBP_WaterDrops.png", 2s);
     playBackTools(player, 2, 3);
     EXPECT_FALSE(player.sees("BBP_WaterDrops.png"));
+}
+
+// A drop runs down now and then, and between its runs her back must not look dry: each drop that is still wet is in
+// sight in every frame, before the towel and after it has dried some and begun others, and a dried one is gone.
+TEST_F(BackSpa, EveryDropThatIsStillWetIsSeenInEveryFrame) {
+    constexpr auto kLongerThanADrip = 300;  // Frames.
+    const auto everyWetDropIsSeen = [&] {
+        std::vector<Point> seen;
+        for (const Node* node : player.inSight("BBP_WaterDrops.png")) seen.push_back(node->position());
+        int wet = 0;
+        for (const Node* node : game.layer().children()) {
+            const auto* drop = dynamic_cast<const Sprite*>(node);
+            // What drips is the drop; whatever stands still for it is not.
+            if (!drop || drop->image() != "BBP_WaterDrops.png" || !drop->runsAction() || drop->opacity() == 0 ||
+                drop->x() == kParked.x) {
+                continue;
+            }
+            ++wet;
+            // It runs 9 down from its place.
+            if (std::ranges::none_of(seen, [&](Point at) { return distance(at, drop->position()) < 12; })) {
+                ADD_FAILURE() << "the drop at " << drop->x() << ", " << drop->y() << " is out of sight";
+                return wet;
+            }
+        }
+        return wet;
+    };
+    const auto watch = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int frame = 0; frame < kLongerThanADrip && !HasFailure(); ++frame) {
+            everyWetDropIsSeen();
+            player.wait(1s / 60.0);
+        }
+    };
+    playUpTo(2);
+    ASSERT_EQ(everyWetDropIsSeen(), 25);
+    watch("all wet");
+
+    takeFromPanel(player, "BBP_3Towel.png");
+    const auto dried = [&] {
+        return std::ranges::count_if(game.layer().children(), [](const Node* node) { return node->x() == kParked.x; });
+    };
+    const auto before = dried();
+    player.rub({player.inLayer({600, 420}), player.inLayer({720, 420})}, "a drop to be dried",
+               [&] { return dried() > before; });
+    player.release();
+    const int wet = everyWetDropIsSeen();
+    EXPECT_GT(wet, 0);
+    EXPECT_LT(wet, 25);
+    watch("some dried");
 }
 
 TEST_F(BackSpa, AToolThatIsPutDownFallsSilentAndGoesBackToItsShelf) {
@@ -369,7 +419,7 @@ TEST_P(RoughAim, FinishesTheBack) {
     waitForTouch(player);
     player.press(player.inLayer({610, 403}));
     workAlong(player, {Point{523, 458} + GetParam(), Point{679, 478} + GetParam()});
-    use({"BBP_9tan-spray.png", {137, -103}});
+    use({"BBP_9tan-spray.png", kSprayGrip});
     player.waitFor("Setting_Next.png", 5s);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/files/files.h"
+#include "platform/particles/particles.h"
 #include "platform/render/image_file.h"
 #include "platform/render/sprite.h"
 #include "support/game_test.h"
@@ -105,6 +106,31 @@ TEST_F(SpaToolArt, TheTubesSpoutIsWhereTheDropComesOut) {
     EXPECT_GT(inkAround("BBP_8SunCreamMove.png", above, 10), 0.5);
     player.moveTo(player.inLayer(drop + kTubeGrip));
     player.waitFor("BBP_SunScreenDrop.png", 1s);
+}
+
+// Held with its head over her shoulders, the shower's water leaves the head and runs down her back, where the shower
+// rinses, on her left shoulder blade as in the middle and on the right: none of it falls through the air beside her.
+TEST_F(SpaToolArt, TheBackShowersWaterFallsFromItsHeadOnHerBack) {
+    takeBackTool(1, "BBP_2Shower.png", kArrow);
+    const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
+    const Pixels pixels = picture(body.image());
+    for (const float x : {550.0f, 617.0f, 690.0f}) {
+        SCOPED_TRACE(x);
+        const Point head{x, 540};
+        player.moveTo(player.inLayer(head + kShowerGrip));
+        player.wait(0.7s);  // All that is out has left the head here.
+        const auto& water = dynamic_cast<const Particles&>(player.find("shower_view1_particle.plist"));
+        EXPECT_LT(distance(game.layer().toLocal(water.toWorld({})), head), 1);
+        EXPECT_GT(inkAround("BBP_2ShowerMove.png", head, 12), 0.5) << "the water leaves no head";
+        std::vector<Point> falling;  // What has left the head, which may hang above her shoulder.
+        for (const Point drop : water.particlePositions()) {
+            if (const Point inLayer = game.layer().toLocal(drop); inLayer.y < head.y - 40) falling.push_back(inLayer);
+        }
+        ASSERT_GT(falling.size(), 50u);
+        const auto beside =
+            std::ranges::count_if(falling, [&](Point drop) { return alphaAt(pixels, pixelOf(body, drop)) <= 128; });
+        EXPECT_LE(beside, std::ssize(falling) / 50) << "of " << falling.size() << " drops";
+    }
 }
 
 // The towel is wrapped round her hips on the back, and round her chest under her raised arms: no foam lies on it,
@@ -310,20 +336,55 @@ TEST_F(SpaToolArt, TheStinkRisesBesideHerAndNeverOverTheMask) {
     }
 }
 
-// The spray tans wherever its box lies over her back, far below and beside the gun: its mist is seen all over the box.
-TEST_F(SpaToolArt, TheTanSpraysMistIsSeenWhereverItTans) {
+// Held as a child holds it, with its mist on the spot that the arrow points at, or a little beside it, the tan spray
+// tans, and its mist leaves the gun's mouth and lies on her back round the spot where it tans: not on the window or
+// the plant beside her, nor on the candles or the towel below. The gun's picture hangs no sheet of mist of its own.
+TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
+    constexpr Point kArrowTip{610, 341};
+    constexpr Point kTanned{668, 415};
+    /// Below this her towel is wrapped round her hips.
+    constexpr float kWaist = 190;
     takeBackTool(9, "BBP_9tan-spray.png", kArrow);
-    const Pixels pixels = picture(dynamic_cast<const Sprite&>(player.find("BBP_9TanSprayMove.png")).image());
-    constexpr int kStride = 10;
-    int seen = 0;
-    int all = 0;
-    for (int y = kStride / 2; y < pixels.height; y += kStride) {
-        for (int x = kStride / 2; x < pixels.width; x += kStride) {
-            ++all;
-            seen += alphaAt(pixels, {static_cast<float>(x), static_cast<float>(y)}) >= 12;
+    const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
+    const Pixels skin = picture(body.image());
+    for (const Point aim : {Point{}, {25, 0}, {-25, 0}, {0, 25}, {0, -25}}) {
+        SCOPED_TRACE(testing::Message() << "aimed " << aim.x << ", " << aim.y);
+        player.moveTo(player.inLayer(kArrowTip + aim + kSprayGrip));
+        player.wait(0.8s);
+        const auto& mist = dynamic_cast<const Particles&>(player.find("spray.plist"));
+        const Point mouth = game.layer().toLocal(mist.toWorld({}));
+        EXPECT_GT(inkAround("BBP_9TanSprayMove.png", mouth, 8), 0.3) << "the mist leaves no mouth";
+        std::vector<Point> puffs;
+        for (const Point puff : mist.particlePositions()) puffs.push_back(game.layer().toLocal(puff));
+        ASSERT_GT(puffs.size(), 40u);
+        const auto astray = std::ranges::count_if(
+            puffs, [&](Point puff) { return puff.y < kWaist || alphaAt(skin, pixelOf(body, puff)) <= 128; });
+        EXPECT_LE(astray, std::ssize(puffs) / 20) << "of " << puffs.size() << " puffs";
+        EXPECT_TRUE(std::ranges::any_of(puffs, [&](Point puff) { return distance(puff, kTanned) < 30; }))
+            << "no mist where it tans";
+        // The spray tans where its box holds the spot.
+        const Rect tanning = player.find("BBP_9TanSprayMove.png").boundingBox();
+        EXPECT_GT(std::ranges::count_if(puffs, [&](Point puff) { return tanning.contains(puff); }),
+                  std::ssize(puffs) / 2)
+            << "the mist lies beside the box that tans";
+    }
+    std::vector<Point> wiggle;
+    for (const Point way : {Point{-10, 0}, {10, 0}}) wiggle.push_back(player.inLayer(kArrowTip + kSprayGrip + way));
+    player.rub(wiggle, "her tan", [&] { return player.sees("BBP_Char1_Body1.png"); });
+    player.release();
+
+    const Pixels gun = picture("BBP_9TanSprayMove.png");
+    int seeThrough = 0;
+    int inked = 0;
+    for (int y = 0; y < gun.height; ++y) {
+        for (int x = 0; x < gun.width; ++x) {
+            const int alpha = test::alphaAt(gun, x, y);
+            inked += alpha > 0;
+            seeThrough += alpha > 0 && alpha < 200;
         }
     }
-    EXPECT_GT(static_cast<double>(seen) / all, 0.9);
+    // Only the edges of its lines are neither clear nor solid.
+    EXPECT_LT(seeThrough, inked / 4);
 }
 
 // What is left to do stays plain to see: a bubble that the soap has not made full, or that the shower has not rinsed

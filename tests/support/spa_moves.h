@@ -9,6 +9,10 @@ inline constexpr const char* kArrow = "Common_ArrowIndication.png";
 inline constexpr const char* kRing = "Common_Indication_Round.png";
 /// From a pimple to the finger that holds the remover's tip on it.
 inline constexpr Point kRemoverGrip{15, -148};
+/// From the shower's head, where its water leaves, to the finger.
+inline constexpr Point kShowerGrip{104, -100};
+/// From the middle of the tan spray's mist to the finger.
+inline constexpr Point kSprayGrip{196, -31};
 
 /// Waits until the scene takes touches again.
 void waitForTouch(Player& player);

@@ -15,6 +15,9 @@ constexpr RubSound kTowelRub{"towel.mp3", 0.69f};
 /// The light follows the finger no higher.
 constexpr float kLightCeiling = 530;
 constexpr Point kTanTarget{668, 415};
+/// The spray's mist, which the pack blows to the side, is turned to blow down and to the left, from a gun held above
+/// and to the right of her back onto it: its box, where it tans, lies below its mouth.
+constexpr float kMistTurn = -55;
 constexpr int kTanHitsNeeded = 257;
 
 constexpr std::array<const char*, 10> kToolVoices{
@@ -55,7 +58,9 @@ void BodyBackPartView::Create_PlayArea() {
     Sprite* light = panel().held(Light);
     createSprite(light, "BBP_LighingUse.png", light->middle(), -1);
     Sprite* spray = panel().held(TanSpray);
-    spray->addAt<Particles>(-1, "spray.plist", spray->middle() + Point{-73, 433})->setScaleX(-1);
+    auto* mist = spray->addAt<Particles>(-1, "spray.plist", spray->middle() + Point{-73, 433});
+    mist->setScaleX(-1);
+    mist->setRotation(kMistTurn);
     CreateCharacter();
 }
 

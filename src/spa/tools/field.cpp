@@ -38,14 +38,15 @@ bool wearAway(Node* picture, Wear wear) {
     return picture->opacity() == 0;
 }
 
-Field::Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)()) {
+Field::Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)(), bool blinks)
+    : blinks_(blinks) {
     for (const Point place : places) {
         Sprite* sprite = sprites_.emplace_back(createSprite(&scene, image, place, kFieldZ));
         sprite->setOpacity(0);
         sprite->run(idleMotion());
-        Sprite* unfinished = unfinished_.emplace_back(createSprite(sprite, image, sprite->middle()));
-        unfinished->setOpacity(kUnfinishedOpacity);
-        unfinished->setColor(kUnfinishedTint);
+        // A copy on a piece that blinks would blink with it.
+        Sprite* unfinished = unfinished_.emplace_back(blinks ? createSprite(&scene, image, place, kFieldZ)
+                                                             : createSprite(sprite, image, sprite->middle()));
         unfinished->setVisible(false);
     }
 }
@@ -54,11 +55,15 @@ Field Field::ofBubbles(Node& scene, const std::string& image, std::span<const Po
     return {scene, image, places, wobble};
 }
 
-Field Field::ofDrops(Node& scene, std::span<const Point> places) { return {scene, "BBP_WaterDrops.png", places, drip}; }
+Field Field::ofDrops(Node& scene, std::span<const Point> places) {
+    return {scene, "BBP_WaterDrops.png", places, drip, true};
+}
 
 void Field::showAll() {
-    for (Sprite* sprite : sprites_) sprite->setOpacity(255);
-    for (Sprite* unfinished : unfinished_) unfinished->setVisible(false);
+    for (int i = 0; i < size(); ++i) {
+        sprites_[i]->setOpacity(255);
+        markUnfinished(i);
+    }
 }
 
 Rubbed Field::lather(const Rect& box, int step) {
@@ -97,7 +102,13 @@ Rubbed Field::clear(const Rect& box, Wear wear) {
 
 void Field::markUnfinished(int piece) {
     const Sprite* sprite = sprites_[piece];
-    unfinished_[piece]->setVisible(sprite->opacity() > 0 && sprite->opacity() < 255 && !isParked(sprite));
+    Sprite* copy = unfinished_[piece];
+    const bool begun = sprite->opacity() > 0 && !isParked(sprite);
+    const bool unfinished = begun && sprite->opacity() < 255;
+    // A whole drop's copy looks like the drop, which is seen only as it runs down.
+    copy->setVisible(unfinished || (begun && blinks_));
+    copy->setOpacity(unfinished ? kUnfinishedOpacity : 255);
+    copy->setColor(unfinished ? kUnfinishedTint : kWhite);
 }
 
 }  // namespace mq::spa

@@ -26,6 +26,7 @@ struct Rubbed {
 
 /// Bubbles or drops that are scattered over the girl. They start unseen, and keep their progress in their opacity.
 /// A piece that is begun but not finished is drawn so that it stands out from the finished ones however faint it is.
+/// A drop is hidden for most of its drip, so it keeps a copy in its place that shows for as long as it is wet.
 class Field {
 public:
     static Field ofBubbles(Node& scene, const std::string& image, std::span<const Point> places);
@@ -39,12 +40,15 @@ public:
     Rubbed clear(const Rect& box, Wear wear = {});
 
 private:
-    Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)());
-    /// Shows the piece's copy while a tool has begun it but it is neither full nor gone.
+    Field(Node& scene, const std::string& image, std::span<const Point> places, Action (*idleMotion)(),
+          bool blinks = false);
+    /// Shows the piece's copy while a tool has begun it but it is neither full nor gone, and a drop's while it is wet.
     void markUnfinished(int piece);
 
     std::vector<Sprite*> sprites_;
     std::vector<Sprite*> unfinished_;
+    /// The pieces hide by themselves, and their copies stand beside them.
+    bool blinks_ = false;
 };
 
 }  // namespace mq::spa

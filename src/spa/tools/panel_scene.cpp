@@ -77,7 +77,11 @@ bool PanelScene::rubbed(const Rubbed& result, const RubSound* sound) {
 }
 
 Particles* addShowerWater(Sprite* shower) {
-    return shower->addAt<Particles>(-1, "shower_view1_particle.plist", shower->middle() + Point{-80, 450});
+    auto* water = shower->addAt<Particles>(-1, "shower_view1_particle.plist", shower->middle() + Point{-80, 450});
+    // The pack's water leans as the collider does; upright, it falls on the back or the underarm below the head, and
+    // not beside her, and the collider's box still takes in all of it.
+    water->setRotation(kUprightWater);
+    return water;
 }
 
 }  // namespace mq::spa

@@ -12,6 +12,8 @@ inline constexpr float kReturnLock = 0.32f;
 
 inline constexpr const char* kBubbleImage = "BBP_Bubble imahe.png";
 inline constexpr Reach kShowerReach{{-250, -148}, {2, 6}, 30};
+/// Turns the shower's water, which leans with the collider, to fall straight down.
+inline constexpr float kUprightWater = -kShowerReach.rotation;
 
 /// How a finished tool is rewarded; in seconds.
 struct Ending {

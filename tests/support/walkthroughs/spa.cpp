@@ -56,9 +56,10 @@ void popPimples(Player& player) {
 
 // The back ----------------------------------------------------------------------------------------------------------
 
-void rubBack(Player& player, const std::string& icon, Point grip, const std::string& moment) {
+void rubBack(Player& player, const std::string& icon, Point grip, const std::string& moment,
+             const std::vector<Point>& path = zigzag(520, 710, 470, 180)) {
     takeFromPanel(player, icon);
-    workAndLook(player, shifted(zigzag(520, 710, 470, 180), grip), moment, 1.1s);
+    workAndLook(player, shifted(path, grip), moment, 1.1s);
 }
 
 void waxBack(Player& player) {
@@ -107,7 +108,9 @@ void rubInSunScreen(Player& player) {
 
 void sprayTan(Player& player) {
     takeFromPanel(player, "BBP_9tan-spray.png");
-    workAndLook(player, {hinted(player, kArrow).front(), {800, 300}}, "tan", 2.5s);
+    // To and fro with the mist over the spot that the arrow points at.
+    const Point tip = hinted(player, kArrow).front() - Point{0, 45};
+    workAndLook(player, shifted({tip - Point{30, 0}, tip + Point{30, 0}}, kSprayGrip), "tan", 2.5s);
 }
 
 // The underarms -----------------------------------------------------------------------------------------------------
@@ -181,7 +184,8 @@ void playBackTools(Player& player, int first, int end) {
             rubBack(p, "BBP_1Soap.png", {0, -90}, "soap");
         },
         [](Player& p) {
-            rubBack(p, "BBP_2Shower.png", {250, 148}, "shower");
+            // The head goes to and fro above her shoulders, and the water runs down her back.
+            rubBack(p, "BBP_2Shower.png", kShowerGrip, "shower", zigzag(520, 710, 620, 540));
         },
         [](Player& p) {
             rubBack(p, "BBP_3Towel.png", {0, -80}, "towel");
