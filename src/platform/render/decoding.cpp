@@ -1,6 +1,9 @@
 #include "platform/render/decoding.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -17,9 +20,11 @@ namespace {
 /// a third would raise the peak of memory as much as it shortened a change of scene, and leave fewer cores to the game.
 constexpr unsigned kMostWorkers = 2;
 
-/// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas. When
-/// the box lies below the picture's first row and the cut takes most of the picture's memory, it is made in that memory,
-/// which costs less than fresh memory does.
+/// The box, with its edges repeated once all round so that smoothing takes nothing from a neighbour in the atlas. Where
+/// the picture's memory has room for the cut, and the cut takes most of it, the cut is made there, which costs less
+/// than fresh memory does. Its rows are then moved from the top if each lies earlier than the row it comes from (the
+/// box lies below the first row and is no wider than the picture), or from the bottom if later (it holds the first row
+/// and the picture's width); otherwise the cut is copied.
 Pixels cutOut(Pixels pixels, const Rect& box) {
     const int left = static_cast<int>(box.left());
     const int top = static_cast<int>(box.bottom());
@@ -27,10 +32,13 @@ Pixels cutOut(Pixels pixels, const Rect& box) {
     const int height = static_cast<int>(box.size.height);
     Pixels cut{width + 2, height + 2};
     const std::size_t cutBytes = std::size_t{4} * cut.width * cut.height;
-    const bool inPlace = top >= 1 && cut.width <= pixels.width && 2 * cutBytes >= pixels.rgba.size() &&
-                         cutBytes <= pixels.rgba.size();
+    const bool fromTheTop = top >= 1 && cut.width <= pixels.width;
+    const bool fromTheBottom = top == 0 && cut.width >= pixels.width;
+    const bool inPlace =
+        (fromTheTop || fromTheBottom) && cutBytes <= pixels.rgba.capacity() && 2 * cutBytes >= pixels.rgba.size();
     if (inPlace) {
         cut.rgba = std::move(pixels.rgba);
+        cut.rgba.resize(std::max(cut.rgba.size(), cutBytes));
     } else {
         cut.rgba.resize(cutBytes);
     }
@@ -38,12 +46,16 @@ Pixels cutOut(Pixels pixels, const Rect& box) {
     std::uint8_t* const to = cut.rgba.data();
     const std::size_t rowBytes = std::size_t{4} * width;
     const std::size_t cutRowBytes = std::size_t{4} * cut.width;
-    // From the top: a row of the cut ends before the rows of the picture below the one that it is made from begin.
-    for (int y = 0; y < height; ++y) {
+    const auto move = [&](int y) {
         std::uint8_t* const row = to + cutRowBytes * (y + 1);
         std::memmove(row + 4, from + 4 * (std::size_t{1} * pixels.width * (top + y) + left), rowBytes);
         std::memcpy(row, row + 4, 4);
         std::memcpy(row + 4 + rowBytes, row + rowBytes, 4);
+    };
+    if (inPlace && fromTheBottom) {
+        for (int y = height - 1; y >= 0; --y) move(y);
+    } else {
+        for (int y = 0; y < height; ++y) move(y);
     }
     std::memcpy(to, to + cutRowBytes, cutRowBytes);
     std::memcpy(to + cutRowBytes * (height + 1), to + cutRowBytes * height, cutRowBytes);
@@ -147,8 +159,12 @@ void Workers::work() {
 }  // namespace
 
 std::optional<Prepared> prepare(const Source& source, std::string& failure, const std::function<void(Size)>& sized) {
+    auto now=[]{return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();};
+    const double t0=now();
     std::optional<Pixels> pixels = source(failure);
     if (!pixels) return std::nullopt;
+    const int W=pixels->width,H=pixels->height; const double t1=now();
+    struct G{double t0,t1;int W,H;decltype(now)& n;~G(){if(std::getenv("MQ_TRACE") && W*H>300000)std::fprintf(stderr,"  prep %dx%d %s: decode %.2f rest %.2f\n",W,H,sized?"worker":"MAIN",t1-t0,n()-t1);} const std::function<void(Size)>& sized;} g{t0,t1,W,H,now,sized};
     Prepared prepared{coverageOf(*pixels)};
     const Rect& box = prepared.coverage.box;
     if (sized) sized(box.empty() ? Size{} : Size{box.size.width + 2, box.size.height + 2});

@@ -116,6 +116,13 @@ std::uint64_t pngRawBytes(const spng_ihdr& header) {
     return std::uint64_t{header.height} * (1 + (rowBits + 7) / 8);
 }
 
+/// Room for so many bytes of the picture's pixels, and for a row and a column more on every side, which it takes once
+/// it is cut to what shows with its edges repeated: that is done in the same memory where it can be.
+void makeRoom(Pixels& pixels, std::size_t bytes) {
+    pixels.rgba.reserve(std::max(bytes, std::size_t{4} * (pixels.width + 2) * (pixels.height + 2)));
+    pixels.rgba.resize(bytes);
+}
+
 /// Decoders that give their errors back, as they run on several threads at once.
 std::optional<Pixels> decodePng(const std::string& bytes, std::string& failure) {
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), &spng_ctx_free);
@@ -137,7 +144,7 @@ std::optional<Pixels> decodePng(const std::string& bytes, std::string& failure) 
     }
     if (!error) error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
     Pixels pixels{static_cast<int>(header.width), static_cast<int>(header.height)};
-    if (!error) pixels.rgba.resize(size);
+    if (!error) makeRoom(pixels, size);
     if (!error) error = spng_decode_image(png, pixels.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     if (!error) return pixels;
     failure = spng_strerror(error);
@@ -223,7 +230,7 @@ std::optional<Pixels> decodeJpeg(const std::string& bytes, std::string& failure)
     done = done && attempt(jpeg, [](Jpeg& self) { jpeg_start_decompress(&self.info); });
     if (done) {
         pixels = {static_cast<int>(jpeg.info.output_width), static_cast<int>(jpeg.info.output_height)};
-        pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
+        makeRoom(pixels, std::size_t{4} * pixels.width * pixels.height);
         jpeg.rows = pixels.rgba.data();
     }
     done = done && attempt(jpeg, [](Jpeg& self) {
