@@ -137,7 +137,8 @@ void printRound(const char* what, const std::vector<double>& megabytes, const st
 /// The peak comes as a scene changes, when both scenes' pictures are held. It grows until the memory allocator's heap
 /// has its full size, by the third playthrough, with about half of it free between the blocks that stay, and the atlas
 /// may then hold a page more or less. A leak shows as growth of what is held on the map after each playthrough, at its
-/// least.
+/// least, once the map has been calm for long enough that pictures readied for frames that never came have let their
+/// pixels go.
 void measureMemory() {
     TestGame game;
     Player player(game);
@@ -153,6 +154,10 @@ void measureMemory() {
         playAllLevels(player);
         game.forget();
         peaks.push_back(megabytes("VmHWM:"));
+        for (int frame = 0; frame < 90; ++frame) {
+            stage().step();
+            drawWholeFrame();
+        }
         held.push_back(megabytes("VmRSS:"));
     }
     printRound("Peak memory after each playthrough", peaks,
