@@ -1,9 +1,6 @@
 #include "platform/render/decoding.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -159,12 +156,8 @@ void Workers::work() {
 }  // namespace
 
 std::optional<Prepared> prepare(const Source& source, std::string& failure, const std::function<void(Size)>& sized) {
-    auto now=[]{return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();};
-    const double t0=now();
     std::optional<Pixels> pixels = source(failure);
     if (!pixels) return std::nullopt;
-    const int W=pixels->width,H=pixels->height; const double t1=now();
-    struct G{double t0,t1;int W,H;decltype(now)& n;~G(){if(std::getenv("MQ_TRACE") && W*H>300000)std::fprintf(stderr,"  prep %dx%d %s: decode %.2f rest %.2f\n",W,H,sized?"worker":"MAIN",t1-t0,n()-t1);} const std::function<void(Size)>& sized;} g{t0,t1,W,H,now,sized};
     Prepared prepared{coverageOf(*pixels)};
     const Rect& box = prepared.coverage.box;
     if (sized) sized(box.empty() ? Size{} : Size{box.size.width + 2, box.size.height + 2});
