@@ -713,10 +713,6 @@ double residentMegabytes() {
 // The allocator keeps what a scene frees in blocks too small to be mapped on their own, between blocks that stay, and
 // without a mend held more of it with each playthrough. The first calm frame after a change gives it back.
 TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // The sanitizers put an allocator of their own in place of the C library's, which is the one that held the memory.
-    GTEST_SKIP() << "the mend is for the C library's allocator, which this build does not use";
-#endif
     const auto changeScene = [] {
         stage().replaceScene(std::make_unique<Layer>(), 0.2f);
         while (stage().changingScene()) {
@@ -729,14 +725,15 @@ TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFree
     changeScene();
     constexpr int kBlocks = 64;
     constexpr std::size_t kBlock = 512 << 10;
-    // Every other block stays, so that those freed lie apart.
+    // Every other block stays, so that those freed lie apart. What is held is read before they are freed, since some
+    // allocators give back such blocks as they are freed, as the mend has the others do by the end of the change.
     std::vector<std::vector<char>> freed, kept;
     for (int i = 0; i < kBlocks; ++i) {
         freed.emplace_back(kBlock, 'x');
         kept.emplace_back(kBlock, 'x');
     }
-    freed.clear();
     const double held = residentMegabytes();
+    freed.clear();
 
     changeScene();
     EXPECT_LT(residentMegabytes(), held - 0.75 * kBlocks * kBlock / (1 << 20));

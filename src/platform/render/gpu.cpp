@@ -205,8 +205,15 @@ void flush() {
     if (context.state == Context::State::Open) glFlush();
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The address checker's allocator takes the C library's place, and holds freed blocks back on purpose.
+extern "C" void __sanitizer_purge_allocator();  // NOLINT(bugprone-reserved-identifier)
+#endif
+
 void giveBackFreeMemory() {
-#ifdef __GLIBC__
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#elif defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
