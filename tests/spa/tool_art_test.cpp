@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/files/files.h"
 #include "platform/particles/particles.h"
@@ -331,6 +332,61 @@ TEST_F(SpaToolArt, TheStinkRisesBesideHerAndNeverOverTheMask) {
                     }
                 }
                 EXPECT_EQ(over, 0) << "frame " << frame << " of the stink at " << smell.x() << ", " << smell.y();
+            }
+        }
+    }
+}
+
+// The mask lies on her underarm as a strip of its own: all round it a rim of her skin and her outline stay in sight, so
+// that nothing of it stands over the window behind her, and it runs up her arm out of the screen, towards the elbow,
+// and down into the armpit, where the hair was, and ends there rather than across her side.
+TEST_F(SpaToolArt, TheMasksLieWithinHerArmsFromAboveTheScreenIntoTheArmpits) {
+    constexpr float kRim = 4;     ///< How much of her shows round the mask, outline and skin together.
+    constexpr float kBelow = 36;  ///< How far below the hair the end of the mask may reach.
+    const std::array<std::pair<const char*, const char*>, 2> sides{
+        {{"UA_ColorDurt_1.png", "UA_ArmDurt_2.png"}, {"UA_ColorDurt_2.png", "UA_ArmDurt_1.png"}}};
+    for (int girl = 1; girl <= 5; ++girl) {
+        SCOPED_TRACE("girl " + std::to_string(girl));
+        game.start(SceneId::UnderArmsView, girl);
+        std::vector<Point> armpits;
+        for (const auto& side : sides) armpits.push_back(player.find(side.second).position());
+        const Point dusts[] = {player.find("UA_DirtL_1.png").position(), player.find("UA_DirtL_2.png").position()};
+        playUnderArmTools(player, 0, 7);
+        player.wait(3s);  // The second mask fades in.
+        const auto& body = dynamic_cast<const Sprite&>(player.find("UA_Ch_Body_" + std::to_string(girl) + "_1.png"));
+        const Pixels her = picture(body.image());
+        for (std::size_t side = 0; side < sides.size(); ++side) {
+            SCOPED_TRACE(sides[side].first);
+            const auto& mask = dynamic_cast<const Sprite&>(player.find(sides[side].first));
+            ASSERT_EQ(mask.opacity(), 255);
+            const Pixels pixels = picture(mask.image());
+            int astray = 0;
+            int low = 0;
+            Point first;
+            for (int y = 0; y < pixels.height; ++y) {
+                for (int x = 0; x < pixels.width; ++x) {
+                    if (test::alphaAt(pixels, x, y) <= 128) continue;
+                    const Point inLayer = game.layer().toLocal(mask.toWorld({x + 0.5f, mask.size().height - y - 0.5f}));
+                    if (inLayer.y > kCanvas.height) continue;  // Out of the screen.
+                    bool onHer = alphaAt(her, pixelOf(body, inLayer)) == 255;
+                    for (int way = 0; way < 8 && onHer; ++way) {
+                        const float angle = static_cast<float>(way) * std::numbers::pi_v<float> / 4;
+                        const Point around = inLayer + Point{std::cos(angle), std::sin(angle)} * kRim;
+                        onHer = alphaAt(her, pixelOf(body, around)) == 255;
+                    }
+                    if (!onHer && astray++ == 0) first = inLayer;
+                    low += inLayer.y < armpits[side].y - kBelow;
+                }
+            }
+            EXPECT_EQ(astray, 0) << "pixels of the mask on or beyond her outline, the first at " << first.x << ", "
+                                 << first.y;
+            EXPECT_EQ(low, 0) << "pixels of the mask on her side below the armpit";
+            // Where the line from the hair through the dust leaves the screen, and the hair itself.
+            const Point up = dusts[side] - armpits[side];
+            const Point elbowward = armpits[side] + up * ((kCanvas.height - 8 - armpits[side].y) / up.y);
+            for (const Point covered : {elbowward, armpits[side]}) {
+                EXPECT_GT(alphaAt(pixels, pixelOf(mask, covered)), 128)
+                    << "no mask at " << covered.x << ", " << covered.y;
             }
         }
     }
