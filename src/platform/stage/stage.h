@@ -61,9 +61,10 @@ private:
     /// Only tests define it: it reaches the moment between stopping the clock and marking the touches.
     friend struct PauseWindow;
 
-    // The clock stops first, and only then are the touches that have begun marked. On the game's thread a begin
-    // counts itself first; then each begin, move, end and step reads whether the clock runs, then cancels the held
-    // touch if it is marked, and then acts on what it read first. Hence, however the threads meet:
+    // The clock stops first, and only then are the touches that have begun marked (the clock, the mark and the count
+    // are sequentially consistent atomics, so every thread sees their writes in one order). On the game's thread a
+    // begin counts itself first; then each begin, move, end and step reads whether the clock runs, then cancels the
+    // held touch if it is marked, and then acts on what it read first. Hence, however the threads meet:
     // - A begin that finds the clock running before the pause was counted before the clock stopped, so the mark takes
     //   it in and the touch is cancelled at its next event or step; one that finds it running after the resume is
     //   marked only if it was counted before the mark, and is then cancelled too, which is safe. One that finds the
