@@ -4,6 +4,7 @@
 #include "platform/render/progress_bar.h"
 #include "platform/stage/stage.h"
 #include "shell/bridge/callbacks.h"
+#include "shell/toolkit/text.h"
 #include "support/spa_moves.h"
 #include "support/walkthroughs/party.h"
 
@@ -75,7 +76,8 @@ struct Hold {
     std::function<void(Player&)> open;
     /// Puts the finger down and leaves it there; gives the point where it came down.
     std::function<Point(Player&)> take;
-    /// Whether what the finger held has been put down.
+    /// Whether the finger's end has been heard: what it held is put down, and what waits for it to lift has been
+    /// done, while nothing under it acts. None where the finger holds nothing.
     std::function<bool(Player&)> putDown;
     /// What the finger would change by holding on, or by a tap.
     std::function<int(const Player&)> outcome;
@@ -87,6 +89,7 @@ struct Hold {
 void PrintTo(const Hold& hold, std::ostream* out) { *out << hold.name; }
 
 const Picture kSign{"LS_LevelNumber3.png"};
+const Picture kSignPlate{"LS_LevelName3.png"};
 const Picture kPlay{"MS_ButtonPlay.png"};
 const Picture kDress{"Dress_Thumb_3_1.png"};
 constexpr const char* kShower = "BBP_2Shower.png";
@@ -108,7 +111,8 @@ const Hold kHolds[] = {
          player.press(player.pointOf(kSign));
          return player.pointOf(kSign);
      },
-     [](Player&) { return true; },
+     // A sign that is tapped darkens at once.
+     [](Player& player) { return player.find(kSignPlate).color() == kWhite; },
      // The level that starts, and how far the map has been dragged.
      [](const Player& player) {
          const auto map = player.inSight("LS_Background.png");
@@ -119,7 +123,8 @@ const Hold kHolds[] = {
          EXPECT_EQ(state.whichLevel, 3);
          EXPECT_EQ(player.game.played("PARTICLE 1.mp3"), 1);
      }},
-    // The title's buttons act as the finger comes down, so this finger came down beside one.
+    // The title's buttons act as the finger comes down, so this finger came down beside one. Only a touch that began
+    // anew could press it.
     {"TitleButton",
      [](Player& player) {
          player.game.start(SceneId::MainScreen);
@@ -131,25 +136,37 @@ const Hold kHolds[] = {
          player.moveTo(play);
          return play;
      },
-     [](Player&) { return true; }, [](const Player&) { return static_cast<int>(state.IsPlayTap); },
+     nullptr, [](const Player&) { return static_cast<int>(state.IsPlayTap); },
      [](Player& player, Point, int) {
          player.release();
          EXPECT_TRUE(state.IsPlayTap);
      }},
-    // A thumbnail acts as the finger comes down on it; its end must not act again.
+    // A thumbnail acts as the finger comes down on it; its end must not act again. Every other category has been
+    // visited, so the dress completes the look, which the level celebrates as the finger lifts.
     {"DressUpThumbnail",
      [](Player& player) {
          player.game.start(SceneId::DressupView, 1);
          player.wait(4.4s);
-         player.tap("Indian_Main_Thumb_3.png");
-         player.wait(1.3s);
+         for (const int category : {1, 2, 4, 5, 6, 7, 3}) {
+             const std::string icon = getFormatedString("Indian_Main_Thumb_%d.png", category);
+             if (!player.sees(icon)) {
+                 player.tap({"SubPanelPrevious.png", category > 4 ? 0 : 1});
+                 player.wait(1.3s);
+             }
+             player.tap(icon);
+             player.wait(1.3s);
+             if (category == 3) break;
+             player.tap(getFormatedString("*_Thumb_%d_2.png", category));
+             player.wait(1.3s);
+         }
      },
      [](Player& player) {
          const Point thumbnail = player.pointOf(kDress);
          player.press(thumbnail);
          return thumbnail;
      },
-     [](Player&) { return true; }, [](const Player&) { return state.MaintainDressupMakeup[Look::Dress]; },
+     [](Player& player) { return player.game.played("PhaseCompleted.mp3") == 1; },
+     [](const Player&) { return state.MaintainDressupMakeup[Look::Dress]; },
      // The thumbnail takes no touch while it bounces, so the one of that frame is lost.
      [](Player& player, Point, int before) {
          player.release();
@@ -211,11 +228,13 @@ const Hold kHolds[] = {
      }},
 };
 
+bool isPutDown(const Hold& hold, Player& player) { return !hold.putDown || hold.putDown(player); }
+
 class HeldThroughAnInterruption : public GameTest, public testing::WithParamInterface<Hold> {};
 
 /// The finger is let go while the game is away, and some time passes before it comes back.
-std::function<void(Player&, const Hold&)> releasedWhileAway(void (*leave)(), void (*comeBack)()) {
-    return [=](Player& player, const Hold&) {
+std::function<void(Player&, const Hold&, Point)> releasedWhileAway(void (*leave)(), void (*comeBack)()) {
+    return [=](Player& player, const Hold&, Point) {
         leave();
         player.release();
         player.wait(1s);
@@ -230,43 +249,52 @@ TEST_P(HeldThroughAnInterruption, IsPutDownAndTapsNothingInEveryOrderOfEvents) {
     const Hold& hold = GetParam();
     const struct {
         const char* order;
-        std::function<void(Player&, const Hold&)> interruption;
+        /// Given where the finger came down.
+        std::function<void(Player&, const Hold&, Point)> interruption;
     } orders[] = {
         {"released in the background", releasedWhileAway(game::enterBackground, game::enterForeground)},
         {"released after the background",
-         [](Player& player, const Hold&) {
+         [](Player& player, const Hold&, Point) {
              player.goAway(1s);
              player.release();
          }},
         {"held on after the background",
-         [](Player& player, const Hold& held) {
+         [](Player& player, const Hold& held, Point) {
              player.goAway(1s);
-             EXPECT_TRUE(held.putDown(player));
+             EXPECT_TRUE(isPutDown(held, player));
              player.release();
          }},
         {"ended before the step", releasedWhileAway(callbacks::PauseView, callbacks::ResumeView)},
         {"ended after the step",
-         [](Player& player, const Hold&) {
+         [](Player& player, const Hold&, Point) {
              callbacks::PauseView();
              player.wait(1s);
              player.release();
              callbacks::ResumeView();
          }},
         {"paused twice",
-         [](Player& player, const Hold&) {
+         [](Player& player, const Hold&, Point) {
              callbacks::PauseView();
              callbacks::PauseView();
              player.release();
              callbacks::ResumeView();
          }},
         {"resumed before the step",
-         [](Player& player, const Hold&) {
+         [](Player& player, const Hold&, Point) {
              callbacks::PauseView();
              callbacks::ResumeView();
              player.release();
          }},
+        // A touch that the phone had queued before the pause reaches the game after it.
+        {"pressed again while paused",
+         [](Player& player, const Hold&, Point start) {
+             callbacks::PauseView();
+             player.releaseAndPress(start);
+             callbacks::ResumeView();
+             player.release();
+         }},
         {"moved on after the resume",
-         [](Player& player, const Hold&) {
+         [](Player& player, const Hold&, Point) {
              callbacks::PauseView();
              callbacks::ResumeView();
              player.moveTo(player.inLayer({512, 300}));
@@ -277,16 +305,17 @@ TEST_P(HeldThroughAnInterruption, IsPutDownAndTapsNothingInEveryOrderOfEvents) {
         SCOPED_TRACE(order);
         hold.open(player);
         const SceneId scene = game.scene();
-        hold.take(player);
+        const Point start = hold.take(player);
         const int before = hold.outcome(player);
         game.forget();
-        interruption(player, hold);
-        EXPECT_TRUE(hold.putDown(player));
+        interruption(player, hold, start);
+        EXPECT_TRUE(isPutDown(hold, player));
         player.wait(2s);
         EXPECT_EQ(hold.outcome(player), before);
         EXPECT_EQ(game.scene(), scene);
         EXPECT_FALSE(stage().changingScene());
-        EXPECT_THAT(game.heard({"*tap*", "*button*", "PARTICLE*"}), testing::IsEmpty());
+        // What celebrates may sparkle, which is no tap.
+        EXPECT_THAT(game.heard({"* tap*", "*button*", "PARTICLE*"}), testing::IsEmpty());
     }
 
     hold.open(player);

@@ -1,7 +1,30 @@
+#include <semaphore>
+#include <thread>
+
 #include "platform/render/sprite.h"
 #include "platform/stage_fixture.h"
 
 namespace mq {
+
+/// Stops a pause in its middle, after the clock has stopped and before the touches that have begun are marked.
+struct PauseWindow {
+    /// Pauses the stage on another thread, and does `meanwhile` on this one, the game's, while that pause waits there.
+    static void pauseFromAnotherThread(const std::function<void()>& meanwhile) {
+        std::binary_semaphore reached{0};
+        std::binary_semaphore done{0};
+        std::thread pauser([&] {
+            stage().pauseWith([&] {
+                reached.release();
+                done.acquire();
+            });
+        });
+        reached.acquire();
+        meanwhile();
+        done.release();
+        pauser.join();
+    }
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -270,6 +293,48 @@ TEST_F(Input, ATouchThatAPauseInterruptsEndsCancelledInEveryOrderOfEvents) {
     stage().touchBegan({30, 30});
     stage().touchEnded({30, 30});
     EXPECT_EQ(said, "avbvb^");
+}
+
+// The phone's pause may come from another thread at any moment of the game's, even while it stands between its two
+// writes. A touch that begins just then is no one's, and one that was down still ends once, cancelled, where it was.
+TEST_F(Input, NoTouchSlipsPastAPauseFromOtherThreads) {
+    auto* holder = scene->add<Holder>('a', said);
+    const std::function<void()> resume = [] { stage().resume(); };
+    const std::function<void()> begin = [] { stage().touchBegan({70, 70}); };
+    const std::function<void()> move = [] { stage().touchMoved({50, 50}); };
+    const std::function<void()> end = [] { stage().touchEnded({60, 60}); };
+    const std::function<void()> step = [] { stage().step(); };
+    const struct {
+        const char* order;
+        bool held;  ///< Whether a touch is down when the pause comes.
+        std::function<void()> meanwhile;
+        std::vector<std::function<void()>> after;
+        const char* said;
+    } cases[] = {
+        {"a touch began", false, begin, {resume, end}, ""},
+        {"the next touch began before the last one ended", true, begin, {resume, end}, "ava-ax"},
+        {"the touch ended", true, end, {resume}, "ava-ax"},
+        {"the touch moved", true, move, {resume, end}, "ava-ax"},
+        {"the game stepped", true, step, {resume, step, end}, "ava-ax"},
+    };
+    for (const auto& [order, held, meanwhile, after, record] : cases) {
+        SCOPED_TRACE(order);
+        said.clear();
+        holder->ends.clear();
+        holder->hits.clear();
+        if (held) {
+            stage().touchBegan({10, 10});
+            stage().touchMoved({30, 40});
+        }
+        PauseWindow::pauseFromAnotherThread(meanwhile);
+        for (const auto& event : after) event();
+        stage().touchBegan({90, 90});
+        stage().step();
+        stage().touchEnded({90, 90});
+        EXPECT_EQ(said, std::string(record) + "ava^");
+        EXPECT_EQ(holder->hits, (held ? std::vector{false, true} : std::vector{true}));
+        EXPECT_THAT(holder->ends.front(), IsAt(held ? 30 : 90, held ? 40 : 90));
+    }
 }
 
 TEST_F(Input, AFadingSceneRunsButHearsNothing) {

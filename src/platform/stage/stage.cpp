@@ -23,10 +23,11 @@ void Stage::replaceScene(std::unique_ptr<Layer> layer, float fadeSeconds) {
 
 void Stage::step() {
     runPosted();
+    const bool paused = paused_;
     cancelInterrupted();
     // Sound runs on while the stage is paused.
     audio::advance(kStepSeconds);
-    if (paused_) return;
+    if (paused) return;
     changeScene();
     ++steps_;
     stepScenes();
@@ -82,33 +83,28 @@ void Stage::drawComing(Painter& painter) {
 }
 
 void Stage::touchBegan(Point canvas) {
-    cancelInterrupted();
     const std::uint64_t touch = ++touchesBegun_;
-    if (!takesInput()) return;
+    const bool live = takesInput();
+    cancelInterrupted();
+    if (!live) return;
     input_.touchBegan(*running_, canvas);
     heldTouch_ = touch;
 }
 
 void Stage::touchMoved(Point canvas) {
+    const bool live = takesInput();
     cancelInterrupted();
-    if (takesInput()) input_.touchMoved(canvas);
+    if (live) input_.touchMoved(canvas);
 }
 
 void Stage::touchEnded(Point canvas) {
+    const bool live = takesInput();
     cancelInterrupted();
-    if (takesInput()) {
+    if (live) {
         input_.touchEnded(canvas);
     } else {
         cancelTouch();
     }
-}
-
-// Any thread may pause, so the touch is only marked here, and the game's thread cancels it at its next event or step,
-// whichever comes first. A touch that begins just as the pause comes may miss the mark; it still ends cancelled if it
-// ends before the clock runs again.
-void Stage::pause() {
-    interrupted_ = touchesBegun_.load();
-    paused_ = true;
 }
 
 void Stage::cancelInterrupted() {
