@@ -109,22 +109,26 @@ void Window::pressed(Point at) {
 void Window::released(Point at) {
     switch (std::exchange(button_, Button::Free)) {
         case Button::Finger: stage().touchEnded(at); break;
+        // SDL dropped the press of a lost button, so a tap made between two looks at the pointer comes as its release
+        // alone.
         case Button::Lost:
             stage().touchBegan(at);
             stage().touchEnded(at);
             break;
+        // The press began elsewhere, before the window went to the background, or where the window may not have
+        // seen it: no finger was made of it.
         case Button::Free:
         case Button::Unjudged:
         case Button::LostAway: break;
     }
 }
 
-// The pointer left the window or came in. What it held meanwhile was pressed where the window did not see it.
+// Once the pointer has left the window or come in, a button let go may have been pressed outside, unseen.
 void Window::crossedEdge() {
     if (button_ == Button::Lost) button_ = Button::LostAway;
 }
 
-// Once a frame, while SDL holds a button that the game has no finger for, the pointer's own button is looked at.
+// Once a frame, the pointer's own button tells what a button that SDL holds for no finger is.
 void Window::followPointer() {
     if (button_ == Button::Finger) return;
     const bool pointerHolds = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
@@ -150,13 +154,7 @@ void Window::followPointer() {
             [[fallthrough]];
         case Button::Free:
         case Button::Unjudged:
-        case Button::LostAway:
-            if (pointerHolds) {
-                button_ = Button::Unjudged;
-            } else {
-                button_ = onWindow ? Button::Lost : Button::LostAway;
-            }
-            break;
+        case Button::LostAway: button_ = pointerHolds ? Button::Unjudged : Button::Lost; break;
     }
 }
 

@@ -42,11 +42,11 @@ private:
         /// SDL holds a button that the game has no finger for, and the pointer held one when last looked at: a finger
         /// held as the window went to the background, or a press made elsewhere. Its release is no tap.
         Unjudged,
-        /// SDL holds a button that the pointer has let go, and the pointer is on the window: the pointer's next press
+        /// SDL holds a button that the pointer had let go when last looked at: the pointer's next press on the window
         /// is the finger, and a release alone is a whole tap, pressed and let go between two looks.
         Lost,
-        /// As `Lost`, but the pointer has been off the window since it was found on it: a release now ends a press
-        /// that the window never saw, and is no tap.
+        /// As `Lost`, but the pointer has crossed the window's edge since: a release now may end a press that the
+        /// window never saw, and is no tap.
         LostAway,
     };
 
