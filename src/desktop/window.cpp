@@ -128,7 +128,8 @@ void Window::crossedEdge() {
     if (button_ == Button::Lost) button_ = Button::LostAway;
 }
 
-// Once a frame, the pointer's own button tells what a button that SDL holds for no finger is.
+// While SDL holds a button that the game has no finger for, the pointer's own button is looked at once a frame: once
+// it is found up, its next press on the window is the finger.
 void Window::followPointer() {
     if (button_ == Button::Finger) return;
     const bool pointerHolds = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;

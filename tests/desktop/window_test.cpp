@@ -223,9 +223,9 @@ void PrintTo(const Fingers& fingers, std::ostream* out) { *out << fingers.steps;
 
 class RealWindowInterrupted : public RealWindow, public testing::WithParamInterface<Fingers> {};
 
-// A finger that an interruption lets go starts nothing, however it is lifted, nor does a click beside the window; the
-// next finger on the game, quick or slow, is whole. SDL keeps a button lifted while the window is hidden as held, and
-// drops the next press as one that it has had.
+// A finger that an interruption lets go starts nothing, however it is lifted, nor does a click beside the window or a
+// press beside it let go on the game; the next finger on the game, quick or slow, is whole. SDL keeps a button lifted
+// while the window is hidden as held, and drops the next press as one that it has had.
 TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
     resize(900, 600);
     state.LastLevelPoint = {-130, 0};
@@ -296,17 +296,16 @@ TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RealWindowInterrupted,
-                         testing::Values(Fingers{"LiftedWhileHiddenThenATap", "ht"},
-                                         Fingers{"LiftedWhileHiddenThenADrag", "hd"},
-                                         Fingers{"LiftedOnceBackThenATap", "bt"},
-                                         Fingers{"HeldThroughTwoInterruptionsThenATap", "hbt"},
-                                         Fingers{"BackWithinAFrameThenATap", "hqt"},
-                                         Fingers{"LiftedWhileHiddenThenAClickOutsideThenATap", "hot"},
-                                         Fingers{"APressBesideLetGoOnTheSignWithinAFrameThenATap", "hit"},
-                                         Fingers{"APressBesideBroughtInWithinAFrameThenATap", "hnt"},
-                                         Fingers{"APressBesideLetGoOnTheSignOverFramesThenATap", "hst"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealWindowInterrupted,
+    testing::Values(Fingers{"LiftedWhileHiddenThenATap", "ht"}, Fingers{"LiftedWhileHiddenThenADrag", "hd"},
+                    Fingers{"LiftedOnceBackThenATap", "bt"}, Fingers{"HeldThroughTwoInterruptionsThenATap", "hbt"},
+                    Fingers{"BackWithinAFrameThenATap", "hqt"},
+                    Fingers{"LiftedWhileHiddenThenAClickOutsideThenATap", "hot"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignWithinAFrameThenATap", "hit"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideBroughtInWithinAFrameThenATap", "hnt"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignOverFramesThenATap", "hst"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace mq
