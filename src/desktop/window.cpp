@@ -73,13 +73,18 @@ void Window::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: onButton(event.button); break;
         case SDL_MOUSEMOTION:
-            if (fingerDown_) stage().touchMoved(toCanvas(event.motion.x, event.motion.y));
+            if (button_ == Button::Finger) stage().touchMoved(toCanvas(event.motion.x, event.motion.y));
             break;
         case SDL_KEYUP: stage().keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? Key::Back : Key::Other); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setMinimised(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-                setMinimised(false);
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); break;
+                case SDL_WINDOWEVENT_ENTER:
+                case SDL_WINDOWEVENT_LEAVE: crossedEdge(); break;
+                default: break;
+            }
             break;
         default: break;
     }
@@ -89,36 +94,68 @@ void Window::onButton(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT) return;
     const Point at = toCanvas(button.x, button.y);
     if (button.state == SDL_PRESSED) {
-        fingerDown_ = true;
-        stage().touchBegan(at);
-        return;
+        pressed(at);
+    } else {
+        released(at);
     }
-    // SDL dropped the press of a lost button, so a tap that was pressed and let go between two looks at the pointer
-    // comes as its release alone.
-    if (std::exchange(pressLost_, false) && !fingerDown_) stage().touchBegan(at);
-    fingerDown_ = false;
-    stage().touchEnded(at);
 }
 
-// SDL hears nothing of a button let go while the window is hidden. It keeps that button held, drops the next press as
-// one that it has had and sends only its release. So while SDL holds a button that the game has no finger for, the
-// pointer's own button is watched: once it is found up, its next press is the finger.
+// SDL sends a press only for a button that it does not hold, and that is a new finger whatever came before.
+void Window::pressed(Point at) {
+    button_ = Button::Finger;
+    stage().touchBegan(at);
+}
+
+void Window::released(Point at) {
+    switch (std::exchange(button_, Button::Free)) {
+        case Button::Finger: stage().touchEnded(at); break;
+        // SDL dropped the press of a lost button, so a tap made between two looks at the pointer comes as its release
+        // alone.
+        case Button::Lost:
+            stage().touchBegan(at);
+            stage().touchEnded(at);
+            break;
+        // The press began elsewhere, before the window went to the background, or where the window may not have
+        // seen it: no finger was made of it.
+        case Button::Free:
+        case Button::Unjudged:
+        case Button::LostAway: break;
+    }
+}
+
+// Once the pointer has left the window or come in, a button let go may have been pressed outside, unseen.
+void Window::crossedEdge() {
+    if (button_ == Button::Lost) button_ = Button::LostAway;
+}
+
+// While SDL holds a button that the game has no finger for, the pointer's own button is looked at once a frame: once
+// it is found up, its next press on the window is the finger.
 void Window::followPointer() {
-    if (fingerDown_ || !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) return;
+    if (button_ == Button::Finger) return;
     const bool pointerHolds = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
-    if (!pressLost_) {
-        // A release that was sent to the window before the pointer was asked reaches SDL as it pumps.
-        SDL_PumpEvents();
-        pressLost_ = !pointerHolds && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK);
-    } else if (pointerHolds) {
-        // A press made elsewhere is no finger: the watch starts again once it is let go.
-        pressLost_ = !minimised_ && SDL_GetMouseFocus() == window_.get();
-        if (!pressLost_) return;
-        int x = 0;
-        int y = 0;
-        SDL_GetMouseState(&x, &y);
-        fingerDown_ = true;
-        stage().touchBegan(toCanvas(x, y));
+    // What the window was sent before the pointer was asked reaches SDL as it pumps. A press, a release or a crossing
+    // of the edge among it is handled first, and the pointer looked at again next frame.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) || SDL_HasEvent(SDL_WINDOWEVENT)) return;
+    int x = 0;
+    int y = 0;
+    if (!(SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK)) {
+        button_ = Button::Free;
+        return;
+    }
+    const bool onWindow = !minimised_ && SDL_GetMouseFocus() == window_.get();
+    switch (button_) {
+        case Button::Finger: break;
+        case Button::Lost:
+            if (pointerHolds && onWindow) {
+                button_ = Button::Finger;
+                stage().touchBegan(toCanvas(x, y));
+                break;
+            }
+            [[fallthrough]];
+        case Button::Free:
+        case Button::Unjudged:
+        case Button::LostAway: button_ = pointerHolds ? Button::Unjudged : Button::Lost; break;
     }
 }
 
@@ -126,8 +163,7 @@ void Window::setMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
     if (minimised) {
         // Going to the background lets go of the finger, and what SDL holds then is judged afresh.
-        fingerDown_ = false;
-        pressLost_ = false;
+        button_ = Button::Unjudged;
         game::enterBackground();
     } else {
         game::enterForeground();

@@ -57,14 +57,19 @@ protected:
         send(verb + " --window 0 " + what, [type] { return SDL_HasEvent(type); });
     }
 
-    void moveMouse(Point canvas) {
+    /// xdotool's words for moving the pointer onto the place of the canvas, and a test of when SDL has it there.
+    std::pair<std::string, std::function<bool()>> pointerTo(Point canvas) const {
         const int x = static_cast<int>(canvas.x / kCanvas.width * size.width);
         const int y = static_cast<int>((1 - canvas.y / kCanvas.height) * size.height);
-        send("mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y), [=] {
-            int atX = 0, atY = 0;
-            SDL_GetMouseState(&atX, &atY);
-            return atX == x && atY == y;
-        });
+        return {"mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y), [=] {
+                    int atX = 0, atY = 0;
+                    SDL_GetMouseState(&atX, &atY);
+                    return atX == x && atY == y;
+                }};
+    }
+    void moveMouse(Point canvas) {
+        const auto [move, arrived] = pointerTo(canvas);
+        send(move, arrived);
     }
     void drag(Point from, Point offset) {
         moveMouse(from);
@@ -208,17 +213,19 @@ TEST_F(RealWindow, AFingerLetGoWhileMinimisedStartsNoLevel) {
 struct Fingers {
     const char* name;
     /// One a finger, each on level sign 3. Held as the window is minimised, and lifted: h while it is hidden, b once
-    /// it is back, q once it is back within the same frame. o: a click outside the window. Then the last: t a quick
-    /// tap, d a drag of the map.
+    /// it is back, q once it is back within the same frame. o: a click outside the window. A press beside the window
+    /// that is brought onto the sign and let go there: i all within one frame, from the pointer's way out on, n
+    /// brought in within the frame of the press and let go later, s each in a frame of its own. Then the last: t a
+    /// quick tap, d a drag of the map.
     const char* steps;
 };
 void PrintTo(const Fingers& fingers, std::ostream* out) { *out << fingers.steps; }
 
 class RealWindowInterrupted : public RealWindow, public testing::WithParamInterface<Fingers> {};
 
-// A finger that an interruption lets go starts nothing, however it is lifted, nor does a click beside the window; the
-// next finger on the game, quick or slow, is whole. SDL keeps a button lifted while the window is hidden as held, and
-// drops the next press as one that it has had.
+// A finger that an interruption lets go starts nothing, however it is lifted, nor does a click beside the window or a
+// press beside it let go on the game; the next finger on the game, quick or slow, is whole. SDL keeps a button lifted
+// while the window is hidden as held, and drops the next press as one that it has had.
 TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
     resize(900, 600);
     state.LastLevelPoint = {-130, 0};
@@ -232,6 +239,24 @@ TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
             send("mousemove 1000 700", [] { return SDL_GetMouseFocus() == nullptr; });
             pressOrLift("mousedown");
             pressOrLift("mouseup");
+        } else if (step == 'i' || step == 'n' || step == 's') {
+            const std::string out = "mousemove 1000 700 ";
+            const std::string press = "mousedown --window 0 1 ";
+            const std::string lift = "mouseup --window 0 1";
+            const auto [bringIn, arrived] = pointerTo(sign);
+            const auto away = [] { return SDL_GetMouseFocus() == nullptr; };
+            const auto released = [] { return SDL_HasEvent(SDL_MOUSEBUTTONUP); };
+            if (step == 'i') {
+                send(out + press + bringIn + " " + lift, released);
+            } else {
+                send(out, away);
+                if (step == 'n') send(press + bringIn, arrived);
+                if (step == 's') {
+                    pressOrLift("mousedown");
+                    send(bringIn, arrived);
+                }
+                send(lift, released);
+            }
         } else if (step == 'q') {
             moveMouse(sign);
             pressOrLift("mousedown");
@@ -271,14 +296,16 @@ TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RealWindowInterrupted,
-                         testing::Values(Fingers{"LiftedWhileHiddenThenATap", "ht"},
-                                         Fingers{"LiftedWhileHiddenThenADrag", "hd"},
-                                         Fingers{"LiftedOnceBackThenATap", "bt"},
-                                         Fingers{"HeldThroughTwoInterruptionsThenATap", "hbt"},
-                                         Fingers{"BackWithinAFrameThenATap", "hqt"},
-                                         Fingers{"LiftedWhileHiddenThenAClickOutsideThenATap", "hot"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealWindowInterrupted,
+    testing::Values(Fingers{"LiftedWhileHiddenThenATap", "ht"}, Fingers{"LiftedWhileHiddenThenADrag", "hd"},
+                    Fingers{"LiftedOnceBackThenATap", "bt"}, Fingers{"HeldThroughTwoInterruptionsThenATap", "hbt"},
+                    Fingers{"BackWithinAFrameThenATap", "hqt"},
+                    Fingers{"LiftedWhileHiddenThenAClickOutsideThenATap", "hot"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignWithinAFrameThenATap", "hit"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideBroughtInWithinAFrameThenATap", "hnt"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignOverFramesThenATap", "hst"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace mq
