@@ -458,7 +458,8 @@ TEST_F(SpaToolArt, TheMasksLieWithinHerArmsFromAboveTheScreenIntoTheArmpits) {
 
 // Held as a child holds it, with its mist on the spot that the arrow points at, or a little beside it, the tan spray
 // tans, and its mist leaves the gun's mouth and lies on her back round the spot where it tans: not on the window or
-// the plant beside her, nor on the candles or the towel below. The gun's picture hangs no sheet of mist of its own.
+// the plant beside her, nor on the candles or the towel below, and it reaches across the box that tans. The gun's
+// picture hangs no sheet of mist of its own.
 TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
     constexpr Point kArrowTip{610, 341};
     constexpr Point kTanned{668, 415};
@@ -487,6 +488,9 @@ TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
         EXPECT_GT(std::ranges::count_if(puffs, [&](Point puff) { return tanning.contains(puff); }),
                   std::ssize(puffs) / 2)
             << "the mist lies beside the box that tans";
+        // It blows from the mouth, near the box's top left-hand corner, across the box and out of its far side.
+        EXPECT_LE(std::ranges::min(puffs, {}, &Point::x).x, tanning.left())
+            << "the mist stops short of the far end of the box that tans";
     }
     std::vector<Point> wiggle;
     for (const Point way : {Point{-10, 0}, {10, 0}}) wiggle.push_back(player.inLayer(kArrowTip + kSprayGrip + way));
