@@ -142,13 +142,15 @@ TEST_F(SpaToolArt, TheBackShowersWaterFallsFromItsHeadOnHerBack) {
 }
 
 // The shower rinses a box far larger than its water, down to her waist from wherever its head is held over her back.
-// Its water fans out over what it rinses: with the head over her left shoulder as over her right, or high above her,
-// the water is seen within a moment on each bubble along the far end of what one move rinses, and on nearly all that
-// it rinses below the head, save what lies steeply to the side of it.
+// Its water fans out over what it rinses: with the head over her left shoulder as over her right, high above her or
+// low over her waist, the water is seen within a moment on each bubble along the far end of what one move rinses,
+// save what lies steeply to the side of the head, and on nearly all that it rinses well below the head. It ends there,
+// on the hem of her towel, and does not go on falling in front of what stands below her.
 TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
     constexpr float kFarRow = 20;  ///< How far above the lowest bubble that is rinsed the far end reaches.
     constexpr float kBelowTheHead = 150;
     constexpr float kOnBubble = 35;
+    constexpr float kPastTheFarEnd = 90;
     takeBackTool(1, "BBP_2Shower.png", kArrow);
     const auto bubbles = [&] {
         std::vector<const Node*> own;  // Not their copies.
@@ -159,7 +161,7 @@ TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
     };
     int below = 0;
     int dry = 0;
-    for (const Point head : {Point{500, 640}, {740, 640}, {617, 730}}) {
+    for (const Point head : {Point{500, 640}, {740, 640}, {617, 730}, {617, 240}}) {
         SCOPED_TRACE(testing::Message() << "the head at " << head.x << ", " << head.y);
         player.moveTo(player.inLayer(head + kShowerGrip), 0s);
         player.wait(1s);
@@ -185,7 +187,7 @@ TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
         };
         const float lowest = std::ranges::min(rinsed, {}, &Point::y).y;
         for (const Point bubble : rinsed) {
-            if (bubble.y < lowest + kFarRow) {
+            if (bubble.y < lowest + kFarRow && std::abs(bubble.x - head.x) <= head.y - bubble.y) {
                 EXPECT_TRUE(wet(bubble)) << "no water at the far end, on the bubble at " << bubble.x << ", "
                                          << bubble.y;
             }
@@ -194,6 +196,7 @@ TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
                 dry += !wet(bubble);
             }
         }
+        EXPECT_GE(std::ranges::min(water, {}, &Point::y).y, lowest - kPastTheFarEnd) << "the water falls on past her";
     }
     EXPECT_LE(dry * 8, below) << dry << " of the " << below << " bubbles rinsed well below the head get no water";
 }

@@ -30,7 +30,8 @@ struct WaterAim {
     float speed = 710;     ///< Of the pack's water, which falls 400 in its life.
     float freeFall = 400;  ///< Upright, while there is no foam to aim at.
     float past = 30;
-    float shortest = 60;  ///< Foam nearer below the head than this is rinsed by the water falling upright.
+    float shortest =
+        60;  ///< Foam nearer below the head than this, or above it, is rinsed by the water falling upright.
     float steepest = 40;  ///< In degrees from upright.
     /// The side jets aim so far within either end of the foam, which is wider across her shoulders than at her waist.
     float inset = 80;
@@ -203,14 +204,17 @@ void BodyBackPartView::rinse(Point finger) {
 
 void BodyBackPartView::aimWater(const Rubbed& rinsed) {
     const Point head = toLocal(water_[0]->toWorld({}));
-    const bool aimed = rinsed.touched && head.y - rinsed.where.bottom() >= kWaterAim.shortest;
+    const float drop = head.y - rinsed.where.bottom();
+    const bool aimed = rinsed.touched && drop >= kWaterAim.shortest;
     const float spread = std::max(0.0f, rinsed.where.size.width / 2 - kWaterAim.inset);
     for (int jet = 0; jet < std::ssize(water_); ++jet) {
         Particles* water = water_[jet];
         water->setVisible(aimed || jet == 0);
         if (!aimed) {
             water->setRotation(kUprightWater);
-            water->setParticleLife(kWaterAim.freeFall / kWaterAim.speed);
+            // Held low over the foam, it splashes on her back under the head, and not on what stands in front of her.
+            const float fall = rinsed.touched ? std::max(drop, 0.0f) + kWaterAim.past : kWaterAim.freeFall;
+            water->setParticleLife(fall / kWaterAim.speed);
             continue;
         }
         const float side = jet == 0 ? 0.0f : (jet == 1 ? -1.0f : 1.0f);
