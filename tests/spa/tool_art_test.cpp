@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <numbers>
 
 #include "platform/files/files.h"
@@ -109,29 +111,94 @@ TEST_F(SpaToolArt, TheTubesSpoutIsWhereTheDropComesOut) {
     player.waitFor("BBP_SunScreenDrop.png", 1s);
 }
 
-// Held with its head over her shoulders, the shower's water leaves the head and runs down her back, where the shower
-// rinses, on her left shoulder blade as in the middle and on the right: none of it falls through the air beside her.
+// Held with its head over her back, the shower's water leaves the head and runs down her back, where the shower
+// rinses, on her left shoulder blade as in the middle and on the right, and from a head held higher at either side or
+// above her: none of it falls through the air beside her, though from high up it falls through the air above her
+// shoulders.
 TEST_F(SpaToolArt, TheBackShowersWaterFallsFromItsHeadOnHerBack) {
+    constexpr float kShoulders = 500;
     takeBackTool(1, "BBP_2Shower.png", kArrow);
     const auto& body = dynamic_cast<const Sprite&>(player.find("BBP_Char1_Body.png"));
     const Pixels pixels = picture(body.image());
-    for (const float x : {550.0f, 617.0f, 690.0f}) {
-        SCOPED_TRACE(x);
-        const Point head{x, 540};
-        player.moveTo(player.inLayer(head + kShowerGrip));
-        player.wait(0.7s);  // All that is out has left the head here.
-        const auto& water = dynamic_cast<const Particles&>(player.find("shower_view1_particle.plist"));
-        EXPECT_LT(distance(game.layer().toLocal(water.toWorld({})), head), 1);
+    for (const Point head : {Point{550, 540}, {617, 540}, {690, 540}, {500, 640}, {740, 640}, {617, 730}}) {
+        SCOPED_TRACE(testing::Message() << "the head at " << head.x << ", " << head.y);
+        player.moveTo(player.inLayer(head + kShowerGrip), 0s);
+        player.wait(1s);  // All that is out has left the head here.
         EXPECT_GT(inkAround("BBP_2ShowerMove.png", head, 12), 0.5) << "the water leaves no head";
-        std::vector<Point> falling;  // What has left the head, which may hang above her shoulder.
-        for (const Point drop : water.particlePositions()) {
-            if (const Point inLayer = game.layer().toLocal(drop); inLayer.y < head.y - 40) falling.push_back(inLayer);
+        std::vector<Point> falling;  // What has left the head and come down past her shoulders.
+        for (const Node* node : player.inSight("shower_view1_particle.plist")) {
+            const auto& water = dynamic_cast<const Particles&>(*node);
+            EXPECT_LT(distance(game.layer().toLocal(water.toWorld({})), head), 1);
+            for (const Point drop : water.particlePositions()) {
+                const Point inLayer = game.layer().toLocal(drop);
+                if (inLayer.y < std::min(head.y - 40, kShoulders)) falling.push_back(inLayer);
+            }
         }
         ASSERT_GT(falling.size(), 50u);
         const auto beside =
             std::ranges::count_if(falling, [&](Point drop) { return alphaAt(pixels, pixelOf(body, drop)) <= 128; });
         EXPECT_LE(beside, std::ssize(falling) / 50) << "of " << falling.size() << " drops";
     }
+}
+
+// The shower rinses a box far larger than its water, down to her waist from wherever its head is held over her back.
+// Its water fans out over what it rinses: with the head over her left shoulder as over her right, high above her or
+// low over her waist, the water is seen within a moment on each bubble along the far end of what one move rinses,
+// save what lies steeply to the side of the head, and on nearly all that it rinses well below the head. It ends there,
+// on the hem of her towel, and does not go on falling in front of what stands below her.
+TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
+    constexpr float kFarRow = 20;  ///< How far above the lowest bubble that is rinsed the far end reaches.
+    constexpr float kBelowTheHead = 150;
+    constexpr float kOnBubble = 35;
+    constexpr float kPastTheFarEnd = 90;
+    takeBackTool(1, "BBP_2Shower.png", kArrow);
+    const auto bubbles = [&] {
+        std::vector<const Node*> own;  // Not their copies.
+        for (const Node* node : player.inSight("BBP_Bubble*")) {
+            if (node->parent() == &game.layer()) own.push_back(node);
+        }
+        return own;
+    };
+    int below = 0;
+    int dry = 0;
+    for (const Point head : {Point{500, 640}, {740, 640}, {617, 730}, {617, 240}}) {
+        SCOPED_TRACE(testing::Message() << "the head at " << head.x << ", " << head.y);
+        player.moveTo(player.inLayer(head + kShowerGrip), 0s);
+        player.wait(1s);
+        std::map<const Node*, int> before;
+        for (const Node* bubble : bubbles()) before[bubble] = bubble->opacity();
+        player.moveTo(player.inLayer(head + kShowerGrip + Point{1, 0}), 0s);
+        std::vector<Point> rinsed;
+        for (const Node* bubble : bubbles()) {
+            if (bubble->opacity() < before[bubble]) rinsed.push_back(bubble->position());
+        }
+        ASSERT_GT(rinsed.size(), 20u);
+        std::vector<Point> water;  // Over a moment.
+        for (int moment = 0; moment < 10; ++moment) {
+            for (const Node* jet : player.inSight("shower_view1_particle.plist")) {
+                for (const Point drop : dynamic_cast<const Particles&>(*jet).particlePositions()) {
+                    water.push_back(game.layer().toLocal(drop));
+                }
+            }
+            player.wait(0.05s);
+        }
+        const auto wet = [&](Point bubble) {
+            return std::ranges::any_of(water, [&](Point drop) { return distance(drop, bubble) < kOnBubble; });
+        };
+        const float lowest = std::ranges::min(rinsed, {}, &Point::y).y;
+        for (const Point bubble : rinsed) {
+            if (bubble.y < lowest + kFarRow && std::abs(bubble.x - head.x) <= head.y - bubble.y) {
+                EXPECT_TRUE(wet(bubble)) << "no water at the far end, on the bubble at " << bubble.x << ", "
+                                         << bubble.y;
+            }
+            if (bubble.y < head.y - kBelowTheHead) {
+                ++below;
+                dry += !wet(bubble);
+            }
+        }
+        EXPECT_GE(std::ranges::min(water, {}, &Point::y).y, lowest - kPastTheFarEnd) << "the water falls on past her";
+    }
+    EXPECT_LE(dry * 8, below) << dry << " of the " << below << " bubbles rinsed well below the head get no water";
 }
 
 // The towel is wrapped round her hips on the back, and round her chest under her raised arms: no foam lies on it,
@@ -394,7 +461,8 @@ TEST_F(SpaToolArt, TheMasksLieWithinHerArmsFromAboveTheScreenIntoTheArmpits) {
 
 // Held as a child holds it, with its mist on the spot that the arrow points at, or a little beside it, the tan spray
 // tans, and its mist leaves the gun's mouth and lies on her back round the spot where it tans: not on the window or
-// the plant beside her, nor on the candles or the towel below. The gun's picture hangs no sheet of mist of its own.
+// the plant beside her, nor on the candles or the towel below, and it reaches across the box that tans. The gun's
+// picture hangs no sheet of mist of its own.
 TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
     constexpr Point kArrowTip{610, 341};
     constexpr Point kTanned{668, 415};
@@ -423,6 +491,9 @@ TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
         EXPECT_GT(std::ranges::count_if(puffs, [&](Point puff) { return tanning.contains(puff); }),
                   std::ssize(puffs) / 2)
             << "the mist lies beside the box that tans";
+        // It blows from the mouth, near the box's top left-hand corner, across the box and out of its far side.
+        EXPECT_LE(std::ranges::min(puffs, {}, &Point::x).x, tanning.left())
+            << "the mist stops short of the far end of the box that tans";
     }
     std::vector<Point> wiggle;
     for (const Point way : {Point{-10, 0}, {10, 0}}) wiggle.push_back(player.inLayer(kArrowTip + kSprayGrip + way));

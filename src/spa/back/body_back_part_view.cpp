@@ -1,5 +1,9 @@
 #include "spa/back/body_back_part_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "shell/toolkit/toolkit.h"
 #include "spa/back/back_layout.h"
 
@@ -19,6 +23,20 @@ constexpr Point kTanTarget{668, 415};
 /// and to the right of her back onto it: its box, where it tans, lies below its mouth.
 constexpr float kMistTurn = -55;
 constexpr int kTanHitsNeeded = 257;
+/// The shower rinses a box far larger than the pack's jet of water. So that its water runs over what it rinses, down to
+/// the far end of it, the jet is aimed from the head at the middle of the lowest foam in the box, two more fan out to
+/// either side of that, and each falls a little past where it is aimed, onto her back.
+struct WaterAim {
+    float speed = 710;     ///< Of the pack's water, which falls 400 in its life.
+    float freeFall = 400;  ///< Upright, while there is no foam to aim at.
+    float past = 30;
+    float shortest =
+        60;  ///< Foam nearer below the head than this, or above it, is rinsed by the water falling upright.
+    float steepest = 40;  ///< In degrees from upright.
+    /// The side jets aim so far within either end of the foam, which is wider across her shoulders than at her waist.
+    float inset = 80;
+};
+constexpr WaterAim kWaterAim;
 
 constexpr std::array<const char*, 10> kToolVoices{
     "Apply some soap.mp3",
@@ -54,7 +72,8 @@ BodyBackPartView::BodyBackPartView() : PanelScene("BBP_bg.jpg") {
 void BodyBackPartView::Create_PlayArea() {
     const auto margin = static_cast<float>(state.I5_Width);
     addPanel({.tools = kTools, .x = -10 - margin, .inset = 2 * margin, .heardIcons = 4}, 1.5f);
-    addShowerWater(panel().held(Shower));
+    for (Particles*& jet : water_) jet = addShowerWater(panel().held(Shower));
+    for (Particles* side : {water_[1], water_[2]}) side->setVisible(false);
     Sprite* light = panel().held(Light);
     createSprite(light, "BBP_LighingUse.png", light->middle(), -1);
     Sprite* spray = panel().held(TanSpray);
@@ -176,9 +195,35 @@ void BodyBackPartView::lather(const Rect& soap) {
 }
 
 void BodyBackPartView::rinse(Point finger) {
-    if (!rubbed(bubbles_->clear(reach(kShowerReach, finger)))) return;
+    const Rubbed rinsed = bubbles_->clear(reach(kShowerReach, finger));
+    aimWater(rinsed);
+    if (!rubbed(rinsed)) return;
     drops_->showAll();
     finishTool(kWashEnding);
+}
+
+void BodyBackPartView::aimWater(const Rubbed& rinsed) {
+    const Point head = toLocal(water_[0]->toWorld({}));
+    const float drop = head.y - rinsed.where.bottom();
+    const bool aimed = rinsed.touched && drop >= kWaterAim.shortest;
+    const float spread = std::max(0.0f, rinsed.where.size.width / 2 - kWaterAim.inset);
+    for (int jet = 0; jet < std::ssize(water_); ++jet) {
+        Particles* water = water_[jet];
+        water->setVisible(aimed || jet == 0);
+        if (!aimed) {
+            water->setRotation(kUprightWater);
+            // Held low over the foam, it splashes on her back under the head, and not on what stands in front of her.
+            const float fall = rinsed.touched ? std::max(drop, 0.0f) + kWaterAim.past : kWaterAim.freeFall;
+            water->setParticleLife(fall / kWaterAim.speed);
+            continue;
+        }
+        const float side = jet == 0 ? 0.0f : (jet == 1 ? -1.0f : 1.0f);
+        const Point farEnd{rinsed.where.centre().x + side * spread, rinsed.where.bottom()};
+        const Point way = farEnd - head;
+        const float turn = std::atan2(-way.x, -way.y) * 180 / std::numbers::pi_v<float>;
+        water->setRotation(kUprightWater + std::clamp(turn, -kWaterAim.steepest, kWaterAim.steepest));
+        water->setParticleLife((distance(head, farEnd) + kWaterAim.past) / kWaterAim.speed);
+    }
 }
 
 void BodyBackPartView::dry(const Rect& towel) {

@@ -30,6 +30,12 @@ Action drip() {
 // A parked drop goes on dripping, so its y says nothing.
 bool isParked(const Node* node) { return node->x() == kParked.x; }
 
+Rect hull(const Rect& box, Point point) {
+    const Point low{std::min(box.left(), point.x), std::min(box.bottom(), point.y)};
+    const Point high{std::max(box.right(), point.x), std::max(box.top(), point.y)};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 }  // namespace
 
 bool wearAway(Node* picture, Wear wear) {
@@ -89,6 +95,7 @@ Rubbed Field::clear(const Rect& box, Wear wear) {
     for (int i = 0; i < size(); ++i) {
         Sprite* sprite = sprites_[i];
         if (isParked(sprite) || !box.intersects(sprite->boundingBox())) continue;
+        result.where = result.touched ? hull(result.where, sprite->position()) : Rect{sprite->position(), {}};
         result.touched = true;
         if (wearAway(sprite, wear)) {
             sprite->setPosition(kParked);

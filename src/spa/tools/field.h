@@ -20,6 +20,8 @@ bool wearAway(Node* picture, Wear wear);
 /// What one move of a tool did to a field.
 struct Rubbed {
     bool touched = false;
+    /// Round the places of the pieces that the move touched, those that it took away among them.
+    Rect where;
     int removed = 0;
     bool done = false;
 };
