@@ -22,7 +22,7 @@ void flush();
 /// mapped on their own leave holes between those that stay. Any thread: it takes milliseconds, and holds the
 /// allocator's locks meanwhile, so it is for a thread that nothing waits for.
 void giveBackFreeMemory();
-/// For those who wait for it.
+/// How often it has been done, for those who check when.
 std::uint64_t timesMemoryWasGivenBack();
 
 /// Needs no context, so it may run on any thread.
