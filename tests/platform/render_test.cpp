@@ -347,8 +347,8 @@ TEST_F(Drawing, ATallPictureOnSheetsInBandsShowsNoSeamAndIsLaterPlacedWhole) {
 }
 
 // Pixels and sheets readied for a tall picture are let go once it no longer shows: when it stops showing in the scene
-// that fades in after the sheet of its first band was made, and when it leaves the surface while the workers decode it
-// afresh to place it whole, which is after the surface is lost here.
+// that fades in after the sheet of its first band was made, and when it leaves the surface, here as the surface is
+// lost, while the workers decode it afresh to place it whole.
 TEST_F(Drawing, WhatIsReadiedForATallPictureThatNoLongerShowsIsLetGo) {
     paint("tall.png", 200, 1100, [](int, int) { return kLit; });
     const auto fadeIn = [](std::unique_ptr<Layer> coming, float seconds) {
@@ -768,7 +768,7 @@ void awaitMemoryGivenBack() {
 }
 
 /// A change of scene under a fade, each step drawn, and the first calm frames after it.
-void changeScene() {
+void changeSceneUnderAFade() {
     stage().replaceScene(std::make_unique<Layer>(), 0.2f);
     while (stage().changingScene()) {
         stage().step();
@@ -781,7 +781,7 @@ void changeScene() {
 // without a mend held more of it with each playthrough. The first calm frame after a change has it given back.
 TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
     const auto changeScene = [] {
-        mq::changeScene();
+        changeSceneUnderAFade();
         awaitMemoryGivenBack();
     };
     // The first sets how the allocator maps large blocks, and makes what the surface keeps.
@@ -814,7 +814,7 @@ TEST_F(Drawing, MemoryIsGivenBackOffTheFrameOnceNoPictureIsBeingReadied) {
         },
         {});
     const std::uint64_t before = gpu::timesMemoryWasGivenBack();
-    changeScene();
+    changeSceneUnderAFade();
     const bool waited = decoding::givingBackFreeMemory() && gpu::timesMemoryWasGivenBack() == before;
     letGo.set_value();
     EXPECT_TRUE(waited) << "given back while a picture was being readied, or by the frame";
