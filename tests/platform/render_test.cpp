@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "platform/actions/actions.h"
@@ -343,6 +344,53 @@ TEST_F(Drawing, ATallPictureOnSheetsInBandsShowsNoSeamAndIsLaterPlacedWhole) {
     EXPECT_EQ(tall->placement->bands.size(), 0u);
     EXPECT_EQ(tall->placement->sheet->height(), 1102);
     EXPECT_THAT(streaks(), ElementsAre());
+}
+
+// Pixels and sheets readied for a tall picture are let go once it no longer shows: when it stops showing in the scene
+// that fades in after the sheet of its first band was made, and when it leaves the surface, here as the surface is
+// lost, while the workers decode it afresh to place it whole.
+TEST_F(Drawing, WhatIsReadiedForATallPictureThatNoLongerShowsIsLetGo) {
+    paint("tall.png", 200, 1100, [](int, int) { return kLit; });
+    const auto fadeIn = [](std::unique_ptr<Layer> coming, float seconds) {
+        stage().replaceScene(std::move(coming), seconds);
+        stage().step();
+        shoot();
+    };
+    const auto showFor = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            stage().step();
+            shoot();
+        }
+    };
+    {
+        auto coming = std::make_unique<Layer>();
+        Sprite* sprite = coming->add<Sprite>("tall.png", Point{700, 384});
+        const TexturePtr tall = sprite->texture();
+        readyForNextScene({tall});
+        fadeIn(std::move(coming), 2);
+        ASSERT_EQ(tall->sheetsAhead.size(), 1u) << "the first of its three bands";
+        const std::weak_ptr<gpu::Sheet> sheet = tall->sheetsAhead.front();
+        sprite->removeFromParent();
+        showFor(62);
+        ASSERT_TRUE(stage().changingScene());
+        EXPECT_THAT(std::vector({!!tall->placement, !!tall->ahead, !tall->sheetsAhead.empty(), !sheet.expired()}),
+                    ElementsAre(false, false, false, false));
+        while (stage().changingScene()) showFor(1);
+    }
+    {
+        auto coming = std::make_unique<Layer>();
+        Sprite* sprite = coming->add<Sprite>("tall.png", Point{700, 384});
+        const TexturePtr tall = sprite->texture();
+        fadeIn(std::move(coming), 1);
+        while (stage().changingScene()) showFor(1);
+        ASSERT_FALSE(tall->placement->bands.empty());
+        for (int frame = 0; frame < 10 && !tall->ahead; ++frame) shoot();
+        ASSERT_TRUE(tall->ahead) << "it is decoded afresh";
+        screen::release();
+        sprite->removeFromParent();
+        showFor(62);
+        EXPECT_THAT(std::vector({!!tall->placement, !!tall->ahead}), ElementsAre(false, false));
+    }
 }
 
 // The workers ready the next scene while the one before it fades out, so that the frame where it first shows has none
@@ -710,16 +758,31 @@ double residentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// Until the workers have given back the memory that they were asked to give back.
+void awaitMemoryGivenBack() {
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (decoding::givingBackFreeMemory()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the workers never gave the memory back";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+/// A change of scene under a fade, each step drawn, and the first calm frames after it.
+void changeSceneUnderAFade() {
+    stage().replaceScene(std::make_unique<Layer>(), 0.2f);
+    while (stage().changingScene()) {
+        stage().step();
+        screen::snapshot(1024, 768);
+    }
+    for (int i = 0; i < 3; ++i) screen::snapshot(1024, 768);
+}
+
 // The allocator keeps what a scene frees in blocks too small to be mapped on their own, between blocks that stay, and
-// without a mend held more of it with each playthrough. The first calm frame after a change gives it back.
+// without a mend held more of it with each playthrough. The first calm frame after a change has it given back.
 TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
     const auto changeScene = [] {
-        stage().replaceScene(std::make_unique<Layer>(), 0.2f);
-        while (stage().changingScene()) {
-            stage().step();
-            shoot();
-        }
-        for (int i = 0; i < 3; ++i) shoot();
+        changeSceneUnderAFade();
+        awaitMemoryGivenBack();
     };
     // The first sets how the allocator maps large blocks, and makes what the surface keeps.
     changeScene();
@@ -737,6 +800,26 @@ TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFree
 
     changeScene();
     EXPECT_LT(residentMegabytes(), held - 0.75 * kBlocks * kBlock / (1 << 20));
+}
+
+// Giving memory back takes milliseconds and holds the allocator's locks meanwhile, so that no frame does it: the
+// workers do, once no picture is being readied.
+TEST_F(Drawing, MemoryIsGivenBackOffTheFrameOnceNoPictureIsBeingReadied) {
+    awaitMemoryGivenBack();
+    std::promise<void> letGo;
+    const auto busy = decoding::start(
+        [held = letGo.get_future().share()](std::string&) {
+            held.wait();
+            return std::optional<Pixels>();
+        },
+        {});
+    const std::uint64_t before = gpu::timesMemoryWasGivenBack();
+    changeSceneUnderAFade();
+    const bool waited = decoding::givingBackFreeMemory() && gpu::timesMemoryWasGivenBack() == before;
+    letGo.set_value();
+    EXPECT_TRUE(waited) << "given back while a picture was being readied, or by the frame";
+    awaitMemoryGivenBack();
+    EXPECT_EQ(gpu::timesMemoryWasGivenBack(), before + 1);
 }
 
 TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {

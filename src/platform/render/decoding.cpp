@@ -67,7 +67,7 @@ public:
     Workers() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
         try {
-            for (unsigned i = 0; i < count; ++i) std::thread(&Workers::work, this).detach();
+            for (; threads_ < count; ++threads_) std::thread(&Workers::work, this).detach();
         } catch (const std::system_error&) {
             // With fewer workers, or none, a frame decodes what it draws itself.
         }
@@ -85,6 +85,29 @@ public:
         wake_.notify_one();
     }
 
+    void giveBackFreeMemory() {
+        if (threads_ == 0) {
+            gpu::giveBackFreeMemory();
+            return;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            memoryToGiveBack_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    bool givingBackFreeMemory() {
+        const std::lock_guard lock(mutex);
+        return memoryToGiveBack_ || givingBack_;
+    }
+
+    /// Around the readying of a picture, on a worker or by whoever takes it, with the lock held.
+    void began() { ++readying_; }
+    void ended() {
+        if (--readying_ == 0 && memoryToGiveBack_) wake_.notify_one();
+    }
+
     /// Guards every job's state.
     std::mutex mutex;
     std::condition_variable finished;
@@ -99,8 +122,15 @@ private:
 
     static bool before(const Urgency& a, const Urgency& b) { return a.soon != b.soon ? a.soon : a.pixels > b.pixels; }
 
+    /// Memory is given back once no picture is being readied, since the allocator's locks are held meanwhile.
+    bool mayGiveBack() const { return memoryToGiveBack_ && queue_.empty() && readying_ == 0; }
+
+    unsigned threads_ = 0;
     std::deque<Queued> queue_;
     std::condition_variable wake_;
+    int readying_ = 0;
+    bool memoryToGiveBack_ = false;
+    bool givingBack_ = false;
 };
 
 /// Made when first needed, and never destroyed, like the stage.
@@ -130,11 +160,21 @@ namespace {
 void Workers::work() {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return !queue_.empty(); });
+        wake_.wait(lock, [this] { return !queue_.empty() || mayGiveBack(); });
+        if (queue_.empty()) {
+            memoryToGiveBack_ = false;
+            givingBack_ = true;
+            lock.unlock();
+            gpu::giveBackFreeMemory();
+            lock.lock();
+            givingBack_ = false;
+            continue;
+        }
         std::shared_ptr<Job> job = queue_.front().job.lock();
         queue_.pop_front();
         if (!job || job->state != Job::State::Queued) continue;
         job->state = Job::State::Running;
+        began();
         lock.unlock();
         std::string failure;
         std::optional<Prepared> result = prepare(job->source, failure, [&](Size cut) {
@@ -150,6 +190,7 @@ void Workers::work() {
         lock.unlock();
         job.reset();
         lock.lock();
+        ended();
     }
 }
 
@@ -185,13 +226,19 @@ std::optional<Size> cutSizeOf(const Job& job) {
     return job.cutSize;
 }
 
+void giveBackFreeMemory() { workers().giveBackFreeMemory(); }
+
+bool givingBackFreeMemory() { return workers().givingBackFreeMemory(); }
+
 std::optional<Prepared> take(Job& job, std::string& failure) {
     std::unique_lock lock(workers().mutex);
     if (job.state == Job::State::Queued || job.state == Job::State::Taken) {
         job.state = Job::State::Running;
+        workers().began();
         lock.unlock();
         std::optional<Prepared> result = prepare(job.source, failure);
         lock.lock();
+        workers().ended();
         job.state = Job::State::Taken;
         return result;
     }

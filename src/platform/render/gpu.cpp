@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -69,6 +70,7 @@ struct Context {
 Context context;
 /// Tells the present context from earlier ones.
 unsigned contextNumber = 0;
+std::atomic<std::uint64_t> timesGivenBack{0};
 
 GLuint makeProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
@@ -210,13 +212,25 @@ void flush() {
 extern "C" void __sanitizer_purge_allocator();  // NOLINT(bugprone-reserved-identifier)
 #endif
 
+#if defined(__BIONIC__) && !defined(M_PURGE)
+// Android's C library takes this option from API level 28 on, and older headers lack its name.
+#define M_PURGE (-101)
+#endif
+
 void giveBackFreeMemory() {
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_purge_allocator();
 #elif defined(__GLIBC__)
     malloc_trim(0);
+#elif defined(__BIONIC__)
+#if __ANDROID_API__ >= 28
+    mallopt(M_PURGE, 0);
 #endif
+#endif
+    ++timesGivenBack;
 }
+
+std::uint64_t timesMemoryWasGivenBack() { return timesGivenBack; }
 
 Sheet::Sheet(int width, int height, Edges edges) : width_(width), height_(height), context_(contextNumber) {
     glGenTextures(1, &texture_);

@@ -81,7 +81,11 @@ Store& store() {
 void evictIf(auto condition) {
     std::erase_if(store().residents, [&](const std::weak_ptr<Texture>& resident) {
         const TexturePtr texture = resident.lock();
-        if (texture && condition(*texture)) texture->placement.reset();
+        if (texture && condition(*texture)) {
+            texture->placement.reset();
+            // Pixels that the workers ready to place it whole again place it when it is next drawn, if that comes.
+            if (texture->ahead) store().expected.push_back(texture);
+        }
         return !texture || !texture->placement;
     });
 }
@@ -355,9 +359,7 @@ void endFrame(bool calm) {
         store().changedScene = true;
         makeSheetAhead();
     } else if (std::exchange(store().changedScene, false)) {
-        // While a software renderer draws the frame.
-        gpu::flush();
-        gpu::giveBackFreeMemory();
+        decoding::giveBackFreeMemory();
     } else {
         joinBands();
     }

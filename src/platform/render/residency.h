@@ -24,8 +24,8 @@ void prepareAhead(const TexturePtr& texture, Wanted wanted);
 /// Places textures of the next scene whose pixels the workers have readied, for about this long.
 void placeReady(std::chrono::duration<double> time);
 /// In a calm frame, where no scene changes, it may make ready what the next change will need, and the first after a
-/// change gives back the memory that the scene before it freed. During a change it makes one sheet of a large picture
-/// of the next scene. Both wait until what the frame has drawn is under way.
+/// change has the workers give back the memory that the scene before it freed. During a change it makes one sheet of
+/// a large picture of the next scene, once what the frame has drawn is under way.
 void endFrame(bool calm);
 void evictAll();
 
