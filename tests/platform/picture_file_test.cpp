@@ -48,6 +48,13 @@ std::string png(std::uint32_t width, std::uint32_t height, const std::string& da
            pngChunk("IEND", "");
 }
 
+/// The image data of a white picture, unfiltered.
+std::string whiteRows(int width, int height) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) rows += '\0' + std::string(std::size_t{4} * width, '\xff');
+    return rows;
+}
+
 std::string jpegSegment(std::uint8_t marker, const std::string& body) {
     return std::string{'\xff', static_cast<char>(marker)} + bigEndian(body.size() + 2).substr(2) + body;
 }
@@ -177,7 +184,7 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     const std::string endless = std::string("\x7f\xff\xff\xf0tEXtnote", 12) + "\x12\x34\x56\x78";
     const std::string pixels40(40 * (1 + 40 * 4), '\0');
     // Image data whose checksum is wrong, and image data that claims to be longer than the file.
-    std::string misread = png(40, 40, pixels40);
+    std::string misread = png(40, 40, whiteRows(40, 40));
     misread[misread.size() - 12 - 1] ^= 1;
     std::string overlong = png(4094, 4094, std::string(64, '\0'));
     overlong.replace(33, 4, bigEndian(0xfffffff0));
@@ -310,12 +317,7 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
     }
     std::string filled = greyJpeg(128, 128, kBaseline, scan16.substr(0, scan16.size()) + "\xff");
     filled.insert(filled.find("\xff\xc0"), "\xff\xff");
-    const std::string white40 = [] {
-        std::string rows;
-        for (int y = 0; y < 40; ++y) rows += '\0' + std::string(40 * 4, '\xff');
-        return rows;
-    }();
-    const std::string white4094 = std::string(1, '\0') + std::string(4094 * 4, '\xff');
+    const std::string white40 = whiteRows(40, 40);
 
     const std::vector<Valid> pictures = {
         {"filled.jpg", filled, {128, 128}, grey},
@@ -326,7 +328,7 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
         {"restarted.jpg", greyJpeg(128, 128, kBaseline, jpegScan(0, 63, intervals), restarted), {128, 128}, grey},
         {"refined.jpg", greyJpeg(64, 64, kProgressive, refined), {64, 64}, grey},
         {"widest.jpg", greyJpeg(4094, 8, kBaseline, jpegScan(0, 63, std::string(512 * 2 / 8, '\0'))), {4094, 8}, grey},
-        {"widest.png", png(4094, 1, white4094), {4094, 1}, kLit},
+        {"widest.png", png(4094, 1, whiteRows(4094, 1)), {4094, 1}, kLit},
         {"noted.png",
          png(40, 40, white40, pngChunk("tEXt", "note" + std::string(1, '\0') + std::string((4 << 20) - 1024, 'n'))),
          {40, 40},
@@ -336,6 +338,8 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
         {"cmyk.jpg", inkedJpeg(JCS_CMYK, {255, 127, 0, 191}), {16, 16}, {191, 95, 0}},
         {"ycck.jpg", inkedJpeg(JCS_YCCK, {255, 127, 0, 191}), {16, 16}, {191, 95, 0}},
     };
+    // Blue, where a picture that does not show, or shows transparent, lets it through.
+    addSquare(*scene, {100, 100}, Color{0, 0, 255});
     for (const Valid& picture : pictures) {
         SCOPED_TRACE(picture.name);
         write(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes, picture.hole);
