@@ -164,12 +164,6 @@ struct Damaged {
     std::uintmax_t hole = 0;
 };
 
-/// What this process spends on a sprite of a picture and its first frame.
-struct Cost {
-    double seconds;
-    double megabytes;
-};
-
 // Each is refused in one line that says why, shows nothing, and costs little time and memory, whether it comes from
 // the pack or from another app by its path.
 TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLittle) {
@@ -240,32 +234,31 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     // The driver's own memory settles over the first frames.
     for (int frame = 0; frame < 3; ++frame) shoot();
     PeakMemory peak;
-    const auto show = [&](const std::string& name) {
+    std::clock_t start = 0;
+    const auto measureFromHere = [&] {
         log.clear();
         peak.restart();
-        const std::clock_t start = std::clock();
-        testing::internal::CaptureStderr();
-        Sprite* sprite = scene->add<Sprite>(name, Point{100, 100});
-        EXPECT_EQ(shoot().at(100, 100), kDark);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        sprite->removeFromParent();
-        return std::pair(sprite->size(), Cost{static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC,
-                                              kPeakIsMeasured ? peak.megabytes() : 0});
+        start = std::clock();
     };
     // Bounds that hold under the sanitizers, far below what each would cost unchecked.
-    const auto expectCheap = [](const Cost& cost) {
-        EXPECT_LT(cost.seconds, 3) << "of processor time";
-        EXPECT_LT(cost.megabytes, 40);
+    const auto expectItCostLittle = [&] {
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 3) << "of processor time";
+        EXPECT_LT(kPeakIsMeasured ? peak.megabytes() : 0, 40);
     };
     for (const Damaged& picture : pictures) {
         SCOPED_TRACE(picture.name);
         write(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes, picture.hole);
-        const auto [size, cost] = show(picture.name);
-        EXPECT_EQ(size == Size{}, picture.atLoad);
+        measureFromHere();
+        testing::internal::CaptureStderr();
+        Sprite* sprite = scene->add<Sprite>(picture.name, Point{100, 100});
+        EXPECT_EQ(sprite->size() == Size{}, picture.atLoad);
+        EXPECT_EQ(shoot().at(100, 100), kDark);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        expectItCostLittle();
         const std::string said = "missing asset " + picture.name + ": ";
         EXPECT_THAT(log, ElementsAre(AllOf(StartsWith(said), HasSubstr(picture.why))));
         EXPECT_GT(log.empty() ? 0 : log[0].size(), said.size() + 5) << "why is told";
-        expectCheap(cost);
+        sprite->removeFromParent();
     }
 
     // A picture of the pack that grows far larger between its loading and its drawing is read no further than its
@@ -273,11 +266,9 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     write(folder + "/grown.png", flag);
     Sprite* grown = scene->add<Sprite>("grown.png", Point{100, 100});
     write(folder + "/grown.png", flag, std::uintmax_t{256} << 20);
-    log.clear();
-    peak.restart();
-    const std::clock_t start = std::clock();
+    measureFromHere();
     EXPECT_EQ(shoot().at(100, 100), kDark);
-    expectCheap({static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, kPeakIsMeasured ? peak.megabytes() : 0});
+    expectItCostLittle();
     EXPECT_THAT(log, ElementsAre("missing asset grown.png: it is far larger than its pixels can need"));
     grown->removeFromParent();
 
