@@ -399,6 +399,13 @@ bool firstScanCanHoldItsBlocks(const jpeg_decompress_struct& info) {
     return codedBytes(info.src->next_input_byte, info.src->bytes_in_buffer, needed) >= needed;
 }
 
+/// Why a JPEG whose header has been read is refused before memory is taken for its pixels, if it is.
+std::optional<std::string> refusalBeforePixels(const jpeg_decompress_struct& info, std::uint64_t fileBytes) {
+    if (auto refusal = refusalOfJpeg(info, fileBytes)) return refusal;
+    if (!firstScanCanHoldItsBlocks(info)) return "its scans are too short to hold the pixels that its header gives";
+    return std::nullopt;
+}
+
 /// CMYK as libjpeg gives it, into RGBA in the same memory. Adobe stores it inverted, 255 for no ink.
 void showInks(Pixels& pixels, bool inverted) {
     for (std::size_t i = 0; i + 4 <= pixels.rgba.size(); i += 4) {
@@ -418,10 +425,7 @@ std::optional<Pixels> decodeJpeg(std::string_view bytes, std::string& failure) {
     jpeg.file = bytes;
     bool done = attempt(jpeg, readJpegHeader);
     if (done) {
-        auto refusal = refusalOfJpeg(jpeg.info, bytes.size());
-        if (!refusal && !firstScanCanHoldItsBlocks(jpeg.info))
-            refusal = "its scans are too short to hold the pixels that its header gives";
-        if (refusal) {
+        if (auto refusal = refusalBeforePixels(jpeg.info, bytes.size())) {
             failure = std::move(*refusal);
             return std::nullopt;
         }
