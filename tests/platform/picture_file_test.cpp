@@ -2,9 +2,14 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
+
+// It needs <cstdio> first.
+#include <jpeglib.h>
 
 #include "platform/drawing_fixture.h"
 #include "platform/render/image_file.h"
@@ -43,25 +48,80 @@ std::string png(std::uint32_t width, std::uint32_t height, const std::string& da
            pngChunk("IEND", "");
 }
 
+/// The image data of a white picture, unfiltered.
+std::string whiteRows(int width, int height) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) rows += '\0' + std::string(std::size_t{4} * width, '\xff');
+    return rows;
+}
+
 std::string jpegSegment(std::uint8_t marker, const std::string& body) {
     return std::string{'\xff', static_cast<char>(marker)} + bigEndian(body.size() + 2).substr(2) + body;
 }
 
-/// A grey JPEG of flat blocks, whose Huffman tables code the difference 0 and the end of a block, or a run of 16,384
-/// ends for a progressive one, as the bit 0. `scans` are its scan headers and their data.
-std::string greyJpeg(std::uint16_t width, std::uint16_t height, bool progressive, const std::string& scans) {
-    const std::string size = bigEndian(std::uint32_t{height} << 16 | width);
-    return "\xff\xd8" + jpegSegment(0xdb, std::string(1, '\0') + std::string(64, '\1')) +
-           jpegSegment(progressive ? 0xc2 : 0xc0, "\x08" + size + std::string("\x01\x01\x11\x00", 4)) +
-           jpegSegment(0xc4, std::string("\x00\x01", 2) + std::string(16, '\0')) +
+constexpr std::uint8_t kBaseline = 0xc0, kProgressive = 0xc2, kArithmetic = 0xc9, kArithmeticProgressive = 0xca;
+
+/// A JPEG of flat grey blocks, whose Huffman tables code the difference 0 and the end of a block, or a run of 16,384
+/// ends for a progressive one, as the bit 0. `scans` are its scan headers and their data, and `before` its segments
+/// before the frame. Of three components, the first has four blocks to the others' one.
+std::string greyJpeg(std::uint16_t width, std::uint16_t height, std::uint8_t frame, const std::string& scans,
+                     const std::string& before = "", int components = 1) {
+    const bool progressive = frame == kProgressive || frame == kArithmeticProgressive;
+    std::string layout = "\x08" + bigEndian(std::uint32_t{height} << 16 | width) + static_cast<char>(components);
+    for (int i = 1; i <= components; ++i)
+        layout += std::string{static_cast<char>(i), components == 1 || i > 1 ? '\x11' : '\x22', '\0'};
+    return "\xff\xd8" + before + jpegSegment(0xdb, std::string(1, '\0') + std::string(64, '\1')) +
+           jpegSegment(frame, layout) + jpegSegment(0xc4, std::string("\x00\x01", 2) + std::string(16, '\0')) +
            jpegSegment(0xc4, "\x10\x01" + std::string(15, '\0') + (progressive ? "\xe0" : std::string(1, '\0'))) +
            scans + "\xff\xd9";
 }
 
-std::string jpegScan(std::uint8_t first, std::uint8_t last, const std::string& data) {
-    return jpegSegment(0xda, std::string("\x01\x01\x00", 3) + static_cast<char>(first) + static_cast<char>(last) +
-                                 std::string(1, '\0')) +
-           data;
+/// `approximation` is the bit that an earlier scan of these coefficients stopped at, and the one that this one does.
+std::string jpegScan(std::uint8_t first, std::uint8_t last, const std::string& data, int components = 1,
+                     std::uint8_t approximation = 0) {
+    std::string header(1, static_cast<char>(components));
+    for (int i = 1; i <= components; ++i) header += std::string{static_cast<char>(i), '\0'};
+    header += std::string{static_cast<char>(first), static_cast<char>(last), static_cast<char>(approximation)};
+    return jpegSegment(0xda, header) + data;
+}
+
+/// A JPEG of one colour that libjpeg writes as CMYK or YCCK with Adobe's marker, from inks stored as Adobe stores them,
+/// inverted.
+std::string inkedJpeg(J_COLOR_SPACE space, std::array<std::uint8_t, 4> inverted) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, space);
+    jpeg_set_quality(&info, 100, TRUE);
+    EXPECT_TRUE(info.write_Adobe_marker);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row;
+    for (int x = 0; x < 16; ++x) row.insert(row.end(), inverted.begin(), inverted.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<char*>(bytes), size);
+    std::free(bytes);
+    return file;
+}
+
+/// Writes the file, with so many bytes more that are never written, and then a PNG's end mark again.
+void write(const std::string& path, const std::string& bytes, std::uintmax_t hole = 0) {
+    files::replace(path, bytes);
+    if (hole == 0) return;
+    std::filesystem::resize_file(path, bytes.size() + hole);
+    std::ofstream(path, std::ios::binary | std::ios::app) << pngChunk("IEND", "");
 }
 
 #if defined(__SANITIZE_THREAD__)
@@ -100,6 +160,8 @@ struct Damaged {
     /// Refused as soon as it is loaded, so that it has no size.
     bool atLoad;
     std::string why;
+    /// Bytes that follow, never written, and then a PNG's end mark again.
+    std::uintmax_t hole = 0;
 };
 
 // Each is refused in one line that says why, shows nothing, and costs little time and memory, whether it comes from
@@ -115,12 +177,24 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     // After the header, a note that claims to be longer than the file.
     const std::string endless = std::string("\x7f\xff\xff\xf0tEXtnote", 12) + "\x12\x34\x56\x78";
     const std::string pixels40(40 * (1 + 40 * 4), '\0');
+    // Image data whose checksum is wrong, and image data that claims to be longer than the file.
+    std::string misread = png(40, 40, whiteRows(40, 40));
+    misread[misread.size() - 12 - 1] ^= 1;
+    std::string overlong = png(4094, 4094, std::string(64, '\0'));
+    overlong.replace(33, 4, bigEndian(0xfffffff0));
     // 64 MB of zeros, in 64 kB.
     const std::string bomb = deflated(std::string(64 << 20, '\0'));
     // A first scan of a bit for each block, then scans that each end every block again in two bytes.
     constexpr int kBlocks = 1280 / 8 * 768 / 8;
     std::string manyScans = jpegScan(0, 0, std::string(kBlocks / 8, '\0'));
     for (int i = 0; i < 100'000; ++i) manyScans += jpegScan(1, 63, std::string("\x00\x01", 2));
+    // Scans too short for their blocks, which are followed by more than a bit for each: a note, bytes after the end
+    // mark, or what would do for the smaller components alone.
+    const std::string shortScan = jpegScan(0, 63, std::string(100, '\0'));
+    const std::string noted = greyJpeg(4094, 4094, kBaseline, shortScan + jpegSegment(0xfe, std::string(33'000, 'n')));
+    const std::string trailed = greyJpeg(4094, 4094, kBaseline, shortScan) + std::string(33'000, 'x') + "\xff\xd9";
+    const std::string chromaOnly =
+        greyJpeg(4094, 4094, kBaseline, jpegScan(0, 63, std::string(16'384, '\0'), 3), "", 3);
     std::filesystem::create_directory(folder + "/app");
 
     const std::vector<Damaged> pictures = {
@@ -130,59 +204,162 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
         {"cut.jpg", "\xff\xd8\xff\xe0\x10", true, "it is cut short"},
         {"huge.png", std::string(flag).replace(16, 4, bigEndian(0x7f000000)), true, "it is too large"},
         {"wide.png", png(4095, 1, std::string(1 + 4095 * 4, '\0')), true, "it is too large, 4095 x 1"},
-        {"wide.jpg", greyJpeg(4095, 8, false, jpegScan(0, 63, std::string(512 * 2 / 8, '\0'))), true,
+        {"wide.jpg", greyJpeg(4095, 8, kBaseline, jpegScan(0, 63, std::string(512 * 2 / 8, '\0'))), true,
          "it is too large, 4095 x 8"},
+        {"hole.png", flag, true, "it is far larger than its pixels can need", std::uintmax_t{256} << 20},
+        {"arithmetic.jpg", greyJpeg(4094, 4094, kArithmetic, jpegScan(0, 63, "")), true, "coded arithmetically"},
+        {"arithmetic-progressive.jpg", greyJpeg(4094, 4094, kArithmeticProgressive, jpegScan(0, 0, "")), true,
+         "coded arithmetically"},
+        {"deep.jpg", deep, true, "precision 12"},
         {"scrambled.png", scrambled, false, ""},
-        {"endless.png", std::string(flag).insert(33, endless), false, ""},
-        {"deep.jpg", deep, false, "precision 12"},
+        {"misread.png", misread, false, "checksum"},
+        {"endless.png", std::string(flag).insert(33, endless), false, "it is cut short"},
+        {"overlong.png", overlong, false, "it is cut short"},
         {"half.jpg", halfBackdrop, false, "premature end of data segment"},
         {"extraneous.jpg", std::string(backdrop).insert(backdrop.size() - 2, 64, '\x12'), false,
          "extraneous bytes before marker"},
-        {"scans.jpg", greyJpeg(1280, 768, true, manyScans), false, "it has more scans than any real picture"},
+        {"scans.jpg", greyJpeg(1280, 768, kProgressive, manyScans), false, "it has more scans than any real picture"},
         {"note.png", png(40, 40, pixels40, pngChunk("zTXt", std::string("note\0\0", 6) + bomb)), false, "limits"},
         {"profile.png", png(40, 40, pixels40, pngChunk("iCCP", std::string("colours\0\0", 9) + bomb)), false, "limits"},
         {"claim.png", png(4094, 4094, ""), false, "too short to hold the pixels"},
-        {"claim.jpg", greyJpeg(4094, 4094, false, jpegScan(0, 63, "")), false, "too short to hold the pixels"},
+        {"claim.jpg", greyJpeg(4094, 4094, kBaseline, jpegScan(0, 63, "")), false, "too short to hold the pixels"},
+        {"noted.jpg", noted, false, "too short to hold the pixels"},
+        {"trailed.jpg", trailed, false, "too short to hold the pixels"},
+        {"chroma.jpg", chromaOnly, false, "too short to hold the pixels"},
         // The cross-promotion's picture, which another app hands over by its path.
         {folder + "/app/promotion.png", png(40, 40, pixels40, pngChunk("zTXt", std::string("note\0\0", 6) + bomb)),
          false, "limits"},
+        {folder + "/app/hole.png", flag, true, "it is far larger than its pixels can need", std::uintmax_t{256} << 20},
     };
     // The driver's own memory settles over the first frames.
     for (int frame = 0; frame < 3; ++frame) shoot();
     PeakMemory peak;
-    for (const Damaged& picture : pictures) {
-        SCOPED_TRACE(picture.name);
-        files::replace(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes);
+    std::clock_t start = 0;
+    const auto measureFromHere = [&] {
         log.clear();
         peak.restart();
-        const std::clock_t start = std::clock();
+        start = std::clock();
+    };
+    // Bounds that hold under the sanitizers, far below what each would cost unchecked.
+    const auto expectItCostLittle = [&] {
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 3) << "of processor time";
+        EXPECT_LT(kPeakIsMeasured ? peak.megabytes() : 0, 40);
+    };
+    for (const Damaged& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        write(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes, picture.hole);
+        measureFromHere();
         testing::internal::CaptureStderr();
         Sprite* sprite = scene->add<Sprite>(picture.name, Point{100, 100});
         EXPECT_EQ(sprite->size() == Size{}, picture.atLoad);
-        const Rgba shown = shoot().at(100, 100);
+        EXPECT_EQ(shoot().at(100, 100), kDark);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        EXPECT_EQ(shown, kDark);
+        expectItCostLittle();
         const std::string said = "missing asset " + picture.name + ": ";
         EXPECT_THAT(log, ElementsAre(AllOf(StartsWith(said), HasSubstr(picture.why))));
         EXPECT_GT(log.empty() ? 0 : log[0].size(), said.size() + 5) << "why is told";
-        // Bounds that hold under the sanitizers, far below what each would cost unchecked.
-        EXPECT_LT(seconds, 3) << "of processor time";
-        EXPECT_LT(kPeakIsMeasured ? peak.megabytes() : 0, 40);
         sprite->removeFromParent();
     }
+
+    // A picture of the pack that grows far larger between its loading and its drawing is read no further than its
+    // size allows.
+    write(folder + "/grown.png", flag);
+    Sprite* grown = scene->add<Sprite>("grown.png", Point{100, 100});
+    write(folder + "/grown.png", flag, std::uintmax_t{256} << 20);
+    measureFromHere();
+    EXPECT_EQ(shoot().at(100, 100), kDark);
+    expectItCostLittle();
+    EXPECT_THAT(log, ElementsAre("missing asset grown.png: it is far larger than its pixels can need"));
+    grown->removeFromParent();
 
     // A file that is not there is only missing.
     log.clear();
     EXPECT_EQ(scene->add<Sprite>("absent.png", Point{100, 100})->size(), Size{});
     EXPECT_THAT(log, ElementsAre("missing asset absent.png"));
+}
 
-    // The longest side that the game draws.
-    paint("widest.png", 4094, 1, [](int, int) { return kLit; });
-    log.clear();
-    scene->add<Sprite>("widest.png", Point{100, 100});
-    EXPECT_EQ(shoot().at(100, 100), kLit);
-    EXPECT_THAT(log, ElementsAre());
+struct Valid {
+    std::string name;
+    std::string bytes;
+    Size size;
+    Rgba shown;
+    std::uintmax_t hole = 0;
+};
+
+// Next to each rule that refuses a picture, pictures that it must let through, which show as they are.
+TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
+    const Rgba grey{128, 128, 128};
+    const std::string scan16 = jpegScan(0, 63, std::string(16 * 16 * 2 / 8, '\0'));
+    // A restart mark after every 16 blocks, which is 4 bytes of data.
+    std::string restarted = jpegSegment(0xdd, std::string("\x00\x10", 2));
+    std::string intervals;
+    for (int i = 0; i < 16; ++i) {
+        intervals += std::string(4, '\0');
+        if (i < 15) intervals += std::string{'\xff', static_cast<char>(0xd0 + i % 8)};
+    }
+    // Each of 64 coefficients first to its fourth bit, and then a bit at a time: 256 scans.
+    std::string refined;
+    for (int coefficient = 0; coefficient < 64; ++coefficient) {
+        for (const std::uint8_t approximation : {0x03, 0x32, 0x21, 0x10}) {
+            const bool dc = coefficient == 0;
+            refined += jpegScan(coefficient, coefficient, dc ? std::string(64 / 8, '\0') : std::string("\x00\x01", 2),
+                                1, approximation);
+        }
+    }
+    std::string filled = greyJpeg(128, 128, kBaseline, scan16.substr(0, scan16.size()) + "\xff");
+    filled.insert(filled.find("\xff\xc0"), "\xff\xff");
+    const std::string white40 = whiteRows(40, 40);
+
+    const std::vector<Valid> pictures = {
+        {"filled.jpg", filled, {128, 128}, grey},
+        {"jfif2.jpg",
+         greyJpeg(128, 128, kBaseline, scan16, jpegSegment(0xe0, std::string("JFIF\0\x02\x01\0\0\x01\0\x01\0\0", 14))),
+         {128, 128},
+         grey},
+        {"restarted.jpg", greyJpeg(128, 128, kBaseline, jpegScan(0, 63, intervals), restarted), {128, 128}, grey},
+        {"refined.jpg", greyJpeg(64, 64, kProgressive, refined), {64, 64}, grey},
+        {"widest.jpg", greyJpeg(4094, 8, kBaseline, jpegScan(0, 63, std::string(512 * 2 / 8, '\0'))), {4094, 8}, grey},
+        {"widest.png", png(4094, 1, whiteRows(4094, 1)), {4094, 1}, kLit},
+        {"noted.png",
+         png(40, 40, white40, pngChunk("tEXt", "note" + std::string(1, '\0') + std::string((4 << 20) - 1024, 'n'))),
+         {40, 40},
+         kLit},
+        {"idle.png", png(40, 40, white40), {40, 40}, kLit, std::uintmax_t{8} << 20},
+        {folder + "/idle.png", png(40, 40, white40), {40, 40}, kLit, std::uintmax_t{8} << 20},
+        {"cmyk.jpg", inkedJpeg(JCS_CMYK, {255, 127, 0, 191}), {16, 16}, {191, 95, 0}},
+        {"ycck.jpg", inkedJpeg(JCS_YCCK, {255, 127, 0, 191}), {16, 16}, {191, 95, 0}},
+    };
+    // Blue, where a picture that does not show, or shows transparent, lets it through.
+    addSquare(*scene, {100, 100}, Color{0, 0, 255});
+    for (const Valid& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        write(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes, picture.hole);
+        log.clear();
+        Sprite* sprite = scene->add<Sprite>(picture.name, Point{100, 100});
+        sprite->setAnchor({0, 0});
+        EXPECT_EQ(sprite->size(), picture.size);
+        EXPECT_EQ(shoot().at(100, 100), picture.shown);
+        EXPECT_THAT(log, ElementsAre());
+        sprite->removeFromParent();
+    }
+}
+
+// Whatever reaches the decoder, however it was measured.
+TEST(PictureFile, TheDecoderItselfRefusesASideLongerThanTheGameDraws) {
+    for (const std::uint16_t width : {4094, 4095}) {
+        const std::string png4 = png(width, 1, std::string(1 + std::size_t{4} * width, '\0'));
+        const std::string jpeg = greyJpeg(width, 8, kBaseline, jpegScan(0, 63, std::string(512 * 2 / 8, '\0')));
+        for (const std::string& file : {png4, jpeg}) {
+            SCOPED_TRACE(testing::Message() << width << (file == jpeg ? " JPEG" : " PNG"));
+            std::string failure;
+            const auto pixels = image_file::decode(file, failure);
+            EXPECT_EQ(pixels.has_value(), width == 4094);
+            EXPECT_EQ(pixels ? pixels->width : 0, width == 4094 ? 4094 : 0);
+            EXPECT_THAT(failure, width == 4094 ? ""
+                                               : "it is too large, 4095 x " + std::string(file == jpeg ? "8" : "1") +
+                                                     " where a side may be at most 4094");
+        }
+    }
 }
 
 // The game saves photos and the drink, which read back as they were.

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "platform/core/log.h"
 
@@ -36,6 +36,21 @@ bool writeAll(int file, std::string_view content) {
     return true;
 }
 
+constexpr std::size_t kFailed = -1;
+
+/// Up to `count` bytes, fewer only at the end of the file, or kFailed.
+std::size_t readAll(int file, char* into, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read = ::read(file, into + got, count - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return kFailed;
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    return got;
+}
+
 }  // namespace
 
 void setSearchPaths(std::vector<std::string> folders) {
@@ -58,14 +73,29 @@ std::optional<std::string> find(const std::string& name) {
 
 bool exists(const std::string& name) { return find(name).has_value(); }
 
-std::optional<std::string> read(const std::string& name) {
+std::optional<std::string> read(const std::string& name, std::size_t most) {
     const auto path = find(name);
     if (!path) return std::nullopt;
-    std::ifstream file(*path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    const int file = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const std::size_t wanted = most + 1;
+    struct stat status {};
+    std::string content(::fstat(file, &status) == 0 ? std::min<std::size_t>(status.st_size, wanted) : 0, '\0');
+    std::size_t got = readAll(file, content.data(), content.size());
+    // It may have grown since it was measured.
+    std::array<char, 4096> more{};
+    for (std::size_t extra = got == content.size() ? 1 : 0; extra > 0 && got < wanted;) {
+        extra = readAll(file, more.data(), std::min(more.size(), wanted - got));
+        if (extra == kFailed) got = kFailed;
+        if (extra == kFailed) break;
+        content.resize(got);
+        content.append(more.data(), extra);
+        got += extra;
+    }
+    ::close(file);
+    if (got == kFailed) return std::nullopt;
+    content.resize(got);
+    return content;
 }
 
 void setWritableFolder(const std::string& folder) {

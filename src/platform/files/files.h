@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@ std::vector<std::string> searchPaths();
 /// The path of a file given by asset name or by absolute path, if it exists.
 std::optional<std::string> find(const std::string& name);
 bool exists(const std::string& name);
-/// The whole file. It logs nothing: the caller knows whether the file had to be there.
-std::optional<std::string> read(const std::string& name);
+/// The whole file, read into a buffer of its size. It logs nothing: the caller knows whether the file had to be there.
+/// A file longer than `most` gives only its first `most + 1` bytes, so that the caller can tell, at a bounded cost.
+std::optional<std::string> read(const std::string& name,
+                                std::size_t most = std::numeric_limits<std::size_t>::max() - 1);
 
 /// Makes the folder if it can.
 void setWritableFolder(const std::string& folder);

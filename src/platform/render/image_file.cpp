@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
+#include <streambuf>
+#include <vector>
 
-// It needs <cstdio> first.
+// They need <cstdio> first.
 #include <jpeglib.h>
+// After it.
+#include <jerror.h>
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
@@ -26,6 +29,10 @@ using namespace std::string_view_literals;
 constexpr std::uint32_t kLongestSide = 4096 - 2;
 /// Some editors leave notes behind the end mark.
 constexpr std::streamoff kTailBytes = 1024;
+/// A file may hold twice what its pixels can need, 8 bytes each as a 16-bit RGBA PNG stores them uncompressed, and
+/// notes, colour profiles and thumbnails besides, which no real picture has many megabytes of.
+constexpr std::uint64_t kMostBytesPerPixel = 2 * 8;
+constexpr std::uint64_t kSpareBytes = std::uint64_t{16} << 20;
 /// A PNG's notes and colour profile, which the game never reads, are inflated as they are met: a few megabytes hold any
 /// real one, however far a hostile one would inflate.
 constexpr std::size_t kLongestPngChunk = std::size_t{4} << 20;
@@ -35,75 +42,120 @@ constexpr std::uint64_t kMostInflation = 1032;
 /// libjpeg's own progressive pictures have 10 scans, and searching encoders use a few dozen. Each scan walks the whole
 /// picture, so a file of many small scans is built to take time.
 constexpr int kMostJpegScans = 256;
+/// What libjpeg may take for a progressive picture of the largest size, whose coefficients it holds whole: 128 bytes a
+/// block for each of four components, with room to spare.
+constexpr long kMostJpegMemory = 192L << 20;
+
+constexpr auto kCutShort = "it is cut short";
 
 std::string tooLarge(std::uint32_t width, std::uint32_t height) {
     return "it is too large, " + std::to_string(width) + " x " + std::to_string(height) +
            " where a side may be at most " + std::to_string(kLongestSide);
 }
 
-std::string readBytes(std::istream& file, std::streamsize count) {
-    std::string bytes(static_cast<std::size_t>(count), '\0');
-    file.read(bytes.data(), count);
-    return bytes;
-}
-
-std::uint32_t readBigEndian(std::istream& file, int byteCount) {
-    std::uint32_t value = 0;
-    for (const char byte : readBytes(file, byteCount)) value = value << 8 | static_cast<std::uint8_t>(byte);
-    return value;
+/// Why a picture of this size in a file of so many bytes is refused, if it is.
+std::optional<std::string> refusalOfSize(std::uint32_t width, std::uint32_t height, std::uint64_t fileBytes) {
+    if (width == 0 || height == 0) return "its header gives no size";
+    if (std::max(width, height) > kLongestSide) return tooLarge(width, height);
+    if (fileBytes > mostBytes(Size{static_cast<float>(width), static_cast<float>(height)}))
+        return "it is far larger than its pixels can need";
+    return std::nullopt;
 }
 
 std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), 4))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
     return value;
 }
 
-bool endsWithMark(std::istream& file, std::string_view mark) {
-    if (!file.seekg(0, std::ios::end)) return false;
-    const std::streamoff tail = std::min<std::streamoff>(file.tellg(), kTailBytes);
+/// Reads bytes where they lie.
+class ViewBuffer : public std::streambuf {
+public:
+    explicit ViewBuffer(std::string_view bytes) {
+        // The buffer is only ever read.
+        char* start = const_cast<char*>(bytes.data());
+        setg(start, start, start + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios::seekdir from, std::ios::openmode which) override {
+        const off_type base = from == std::ios::beg ? 0 : from == std::ios::cur ? gptr() - eback() : egptr() - eback();
+        return seekpos(base + offset, which);
+    }
+    pos_type seekpos(pos_type at, std::ios::openmode) override {
+        if (at < 0 || at > egptr() - eback()) return {off_type{-1}};
+        setg(eback(), eback() + at, egptr());
+        return at;
+    }
+};
+
+bool endsWithMark(std::istream& file, std::uint64_t fileBytes, std::string_view mark) {
+    const auto tail = static_cast<std::streamoff>(std::min<std::uint64_t>(fileBytes, kTailBytes));
+    std::string bytes(static_cast<std::size_t>(tail), '\0');
+    file.clear();
     file.seekg(-tail, std::ios::end);
-    return readBytes(file, tail).find(mark) != std::string::npos;
+    file.read(bytes.data(), tail);
+    return file && bytes.find(mark) != std::string::npos;
 }
 
-constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr auto kPngSignature = "\x89PNG\r\n\x1a\n"sv;
+/// Its signature and its header chunk.
+constexpr std::size_t kPngHeaderBytes = 33;
 
-std::optional<Size> measurePng(std::istream& file) {
-    if (readBytes(file, kPngStart.size()) != kPngStart) return std::nullopt;
-    const auto width = static_cast<float>(readBigEndian(file, 4));
-    const auto height = static_cast<float>(readBigEndian(file, 4));
-    return endsWithMark(file, "IEND") ? std::optional(Size{width, height}) : std::nullopt;
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+/// A decoder of these bytes, with the game's limits.
+PngContext pngReader(std::string_view bytes, int& error) {
+    PngContext context(spng_ctx_new(0), &spng_ctx_free);
+    spng_ctx* png = context.get();
+    error = png ? 0 : SPNG_EMEM;
+    if (!error) error = spng_set_image_limits(png, kLongestSide, kLongestSide);
+    if (!error) error = spng_set_chunk_limits(png, kLongestPngChunk, kMostPngChunkMemory);
+    // A damaged chunk that the game needs is damage; a damaged note is left out.
+    if (!error) error = spng_set_crc_action(png, SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
+    if (!error) error = spng_set_png_buffer(png, bytes.data(), bytes.size());
+    return context;
 }
 
-bool startsJpegFrame(std::uint32_t marker) {
-    return marker >= 0xffc0 && marker <= 0xffcf && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc;
-}
+std::string pngFailure(int error) { return error == SPNG_IO_EOF ? kCutShort : spng_strerror(error); }
 
-std::optional<Size> measureJpeg(std::istream& file) {
-    if (readBigEndian(file, 2) != 0xffd8) return std::nullopt;
-    for (;;) {
-        const std::uint32_t marker = readBigEndian(file, 2);
-        const std::uint32_t length = readBigEndian(file, 2);
-        if (!file || marker < 0xff00 || length < 2) return std::nullopt;
-        if (startsJpegFrame(marker)) break;
-        file.ignore(length - 2);
+std::optional<spng_ihdr> pngHeader(spng_ctx* png, int error, std::string_view bytes, std::string& failure) {
+    spng_ihdr header{};
+    if (!error) error = spng_get_ihdr(png, &header);
+    if (!error) return header;
+    if (error == SPNG_EWIDTH || error == SPNG_EHEIGHT || error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT) {
+        failure = tooLarge(bigEndianAt(bytes, 16), bigEndianAt(bytes, 20));
+    } else {
+        failure = pngFailure(error);
     }
-    file.ignore(1);
-    const auto height = static_cast<float>(readBigEndian(file, 2));
-    const auto width = static_cast<float>(readBigEndian(file, 2));
-    return endsWithMark(file, "\xff\xd9") ? std::optional(Size{width, height}) : std::nullopt;
+    return std::nullopt;
 }
 
-/// The bytes of its image data, which inflate at most so far.
-std::uint64_t pngDataBytes(std::string_view bytes) {
+std::optional<Size> measurePng(std::istream& file, std::string& failure) {
+    std::string bytes(kPngHeaderBytes, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    int error = 0;
+    const PngContext png = pngReader(bytes, error);
+    const auto header = pngHeader(png.get(), error, bytes, failure);
+    if (!header) return std::nullopt;
+    return Size{static_cast<float>(header->width), static_cast<float>(header->height)};
+}
+
+/// The bytes of its image data, which inflate at most so far; nothing if a chunk runs past the end of the file or it
+/// ends without its end mark. Each chunk is its length, its type, its data and a checksum.
+std::optional<std::uint64_t> pngDataBytes(std::string_view bytes) {
     std::uint64_t total = 0;
-    // Each chunk is its length, its type, its data and a checksum.
-    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+    for (std::uint64_t at = kPngSignature.size(); at + 12 <= bytes.size();) {
         const std::uint64_t length = bigEndianAt(bytes, at);
-        if (bytes.substr(at + 4, 4) == "IDAT") total += length;
+        const std::string_view type = bytes.substr(at + 4, 4);
         at += 12 + length;
+        if (at > bytes.size()) return std::nullopt;
+        if (type == "IDAT") total += length;
+        if (type == "IEND") return total;
     }
-    return total;
+    return std::nullopt;
 }
 
 /// What the image data of a picture of this header inflates to, at the least: each row starts with its filter.
@@ -124,30 +176,34 @@ void makeRoom(Pixels& pixels, std::size_t bytes) {
 }
 
 /// Decoders that give their errors back, as they run on several threads at once.
-std::optional<Pixels> decodePng(const std::string& bytes, std::string& failure) {
-    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), &spng_ctx_free);
+std::optional<Pixels> decodePng(std::string_view bytes, std::string& failure) {
+    int error = 0;
+    const PngContext context = pngReader(bytes, error);
     spng_ctx* png = context.get();
-    spng_ihdr header{};
-    std::size_t size = 0;
-    int error = png ? 0 : SPNG_EMEM;
-    if (!error) error = spng_set_image_limits(png, kLongestSide, kLongestSide);
-    if (!error) error = spng_set_chunk_limits(png, kLongestPngChunk, kMostPngChunkMemory);
-    if (!error) error = spng_set_png_buffer(png, bytes.data(), bytes.size());
-    if (!error) error = spng_get_ihdr(png, &header);
-    if (error == SPNG_EWIDTH || error == SPNG_EHEIGHT || error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT) {
-        failure = tooLarge(bigEndianAt(bytes, 16), bigEndianAt(bytes, 20));
+    const auto header = pngHeader(png, error, bytes, failure);
+    if (!header) return std::nullopt;
+    if (auto refusal = refusalOfSize(header->width, header->height, bytes.size())) {
+        failure = std::move(*refusal);
         return std::nullopt;
     }
-    if (!error && pngDataBytes(bytes) * kMostInflation < pngRawBytes(header)) {
+    const auto dataBytes = pngDataBytes(bytes);
+    if (!dataBytes) {
+        failure = kCutShort;
+        return std::nullopt;
+    }
+    if (*dataBytes * kMostInflation < pngRawBytes(*header)) {
         failure = "its image data is too short to hold the pixels that its header gives";
         return std::nullopt;
     }
-    if (!error) error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
-    Pixels pixels{static_cast<int>(header.width), static_cast<int>(header.height)};
+    std::size_t size = 0;
+    error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
+    Pixels pixels{static_cast<int>(header->width), static_cast<int>(header->height)};
     if (!error) makeRoom(pixels, size);
     if (!error) error = spng_decode_image(png, pixels.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    // The checksum of the last chunk of image data is read with the chunks that follow it.
+    if (!error) error = spng_decode_chunks(png);
     if (!error) return pixels;
-    failure = spng_strerror(error);
+    failure = pngFailure(error);
     return std::nullopt;
 }
 
@@ -157,30 +213,95 @@ struct Jpeg {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
+    jpeg_source_mgr source{};
     std::jmp_buf failed{};
     /// Why it failed, if libjpeg has no message for it.
     const char* refusal = nullptr;
+    /// What it reads: the bytes of a file, or a stream a piece at a time, of which it reads so much at most.
     std::string_view file;
+    std::istream* stream = nullptr;
+    std::uint64_t streamBytesLeft = kSpareBytes;
+    std::array<JOCTET, 16384> piece{};
     /// Where the rows go, once the size is known.
     std::uint8_t* rows = nullptr;
 };
 
 Jpeg& jpegOf(j_common_ptr info) { return *static_cast<Jpeg*>(info->client_data); }
+Jpeg& jpegOf(j_decompress_ptr info) { return jpegOf(reinterpret_cast<j_common_ptr>(info)); }
 
 [[noreturn]] void failJpeg(j_common_ptr info) { std::longjmp(jpegOf(info).failed, 1); }
+
+[[noreturn]] void refuseJpeg(j_decompress_ptr info, const char* why) {
+    jpegOf(info).refusal = why;
+    failJpeg(reinterpret_cast<j_common_ptr>(info));
+}
+
+/// The warnings that mean that the pixels would be wrong. The others, such as an unknown JFIF version, say nothing of
+/// them.
+bool meansDamage(int message) {
+    switch (message) {
+        case JWRN_ARITH_BAD_CODE:
+        case JWRN_BOGUS_PROGRESSION:
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_HIT_MARKER:
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_JPEG_EOF:
+        case JWRN_MUST_RESYNC:
+        case JWRN_TOO_MUCH_DATA: return true;
+        default: return false;
+    }
+}
+
+/// Bytes that run out are a file cut short, where libjpeg's own readers would make up an end mark and go on.
+void setSource(Jpeg& jpeg) {
+    jpeg_source_mgr& source = jpeg.source;
+    jpeg.info.src = &source;
+    source.next_input_byte = reinterpret_cast<const JOCTET*>(jpeg.file.data());
+    source.bytes_in_buffer = jpeg.file.size();
+    source.init_source = [](j_decompress_ptr) {};
+    source.term_source = [](j_decompress_ptr) {};
+    source.resync_to_restart = jpeg_resync_to_restart;
+    source.fill_input_buffer = [](j_decompress_ptr info) -> boolean {
+        Jpeg& self = jpegOf(info);
+        if (!self.stream) refuseJpeg(info, kCutShort);
+        if (self.streamBytesLeft == 0) refuseJpeg(info, "its notes are far longer than any real picture's");
+        const auto wanted =
+            static_cast<std::streamsize>(std::min<std::uint64_t>(self.piece.size(), self.streamBytesLeft));
+        self.stream->read(reinterpret_cast<char*>(self.piece.data()), wanted);
+        const auto got = static_cast<std::size_t>(self.stream->gcount());
+        if (got == 0) refuseJpeg(info, kCutShort);
+        self.streamBytesLeft -= got;
+        info->src->next_input_byte = self.piece.data();
+        info->src->bytes_in_buffer = got;
+        return TRUE;
+    };
+    source.skip_input_data = [](j_decompress_ptr info, long count) {
+        jpeg_source_mgr& from = *info->src;
+        if (count <= 0) return;
+        const std::size_t inBuffer = std::min(static_cast<std::size_t>(count), from.bytes_in_buffer);
+        from.next_input_byte += inBuffer;
+        from.bytes_in_buffer -= inBuffer;
+        const auto beyond = static_cast<std::uint64_t>(count) - inBuffer;
+        if (beyond == 0) return;
+        Jpeg& self = jpegOf(info);
+        if (!self.stream) refuseJpeg(info, kCutShort);
+        // What lies beyond the end is found missing when it is read.
+        self.stream->seekg(static_cast<std::streamoff>(beyond), std::ios::cur);
+        self.streamBytesLeft -= std::min(beyond, self.streamBytesLeft);
+    };
+}
 
 void setUp(Jpeg& jpeg) {
     jpeg.info.client_data = &jpeg;
     jpeg.info.err = jpeg_std_error(&jpeg.errors);
     jpeg.errors.error_exit = failJpeg;
-    // A warning is damage that libjpeg would show as grey or smeared blocks, so it fails the picture with its message.
     jpeg.errors.emit_message = [](j_common_ptr info, int level) {
-        if (level < 0) failJpeg(info);
+        if (level < 0 && meansDamage(info->err->msg_code)) failJpeg(info);
     };
     jpeg.progress.progress_monitor = [](j_common_ptr info) {
-        if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMostJpegScans) return;
-        jpegOf(info).refusal = "it has more scans than any real picture";
-        failJpeg(info);
+        const auto decompress = reinterpret_cast<j_decompress_ptr>(info);
+        if (decompress->input_scan_number > kMostJpegScans)
+            refuseJpeg(decompress, "it has more scans than any real picture");
     };
 }
 
@@ -192,40 +313,126 @@ void setUp(Jpeg& jpeg) {
     return true;
 }
 
-/// Huffman coding spends at least a bit on each block of a component that it codes, so what follows the first scan's
-/// header holds a bit for each block of the smallest component, at the least.
-bool jpegCanHoldItsBlocks(const jpeg_decompress_struct& info) {
-    if (info.arith_code) return true;
-    std::uint64_t fewest = UINT64_MAX;
-    for (int i = 0; i < info.num_components; ++i) {
-        const jpeg_component_info& component = info.comp_info[i];
-        fewest = std::min(fewest, std::uint64_t{component.width_in_blocks} * component.height_in_blocks);
-    }
-    return 8 * std::uint64_t{info.src->bytes_in_buffer} >= fewest;
+void readJpegHeader(Jpeg& jpeg) {
+    jpeg_create_decompress(&jpeg.info);
+    // Made afresh, it keeps only its errors and its client data.
+    jpeg.info.progress = &jpeg.progress;
+    jpeg.info.mem->max_memory_to_use = kMostJpegMemory;
+    setSource(jpeg);
+    jpeg_read_header(&jpeg.info, TRUE);
 }
 
-std::optional<Pixels> decodeJpeg(const std::string& bytes, std::string& failure) {
-    Jpeg jpeg;
+using JpegReader = std::unique_ptr<Jpeg, void (*)(Jpeg*)>;
+
+/// Destroys what libjpeg made of it.
+JpegReader jpegReader(Jpeg& jpeg) {
     setUp(jpeg);
-    const std::unique_ptr<Jpeg, void (*)(Jpeg*)> destroyed(&jpeg,
-                                                           [](Jpeg* self) { jpeg_destroy_decompress(&self->info); });
+    return {&jpeg, [](Jpeg* self) { jpeg_destroy_decompress(&self->info); }};
+}
+
+std::string jpegFailure(Jpeg& jpeg) {
+    if (jpeg.refusal) return jpeg.refusal;
+    std::array<char, JMSG_LENGTH_MAX> message{};
+    jpeg.errors.format_message(reinterpret_cast<j_common_ptr>(&jpeg.info), message.data());
+    return message.data();
+}
+
+/// Why a JPEG of this header is refused before its pixels are read, if it is. Arithmetic coding can code a flat
+/// block in a fraction of a bit, so no length of data tells how much a file can hold, and phones' decoders seldom
+/// read it.
+std::optional<std::string> refusalOfJpeg(const jpeg_decompress_struct& info, std::uint64_t fileBytes) {
+    if (auto refusal = refusalOfSize(info.image_width, info.image_height, fileBytes)) return refusal;
+    if (info.arith_code) return "it is coded arithmetically, which the game does not read";
+    return std::nullopt;
+}
+
+std::optional<Size> measureJpeg(std::istream& file, std::string& failure) {
+    Jpeg jpeg;
+    const JpegReader destroyed = jpegReader(jpeg);
+    jpeg.stream = &file;
+    if (!attempt(jpeg, readJpegHeader)) {
+        failure = jpegFailure(jpeg);
+        return std::nullopt;
+    }
+    // Its size is weighed against the file's by the caller.
+    if (auto refusal = refusalOfJpeg(jpeg.info, 0)) {
+        failure = std::move(*refusal);
+        return std::nullopt;
+    }
+    return Size{static_cast<float>(jpeg.info.image_width), static_cast<float>(jpeg.info.image_height)};
+}
+
+/// How many of `bytes` are coded data, up to the marker that ends the scan, counting no further than `enough`: a zero
+/// stuffed after 0xff is not, nor is a restart mark between intervals, nor a fill byte before a marker.
+std::uint64_t codedBytes(const JOCTET* bytes, std::size_t count, std::uint64_t enough) {
+    std::uint64_t coded = 0;
+    for (std::size_t i = 0; i < count && coded < enough; ++i) {
+        if (bytes[i] != 0xff) {
+            ++coded;
+            continue;
+        }
+        if (i + 1 == count) break;
+        const JOCTET next = bytes[i + 1];
+        if (next == 0x00) {
+            ++coded;
+            ++i;
+        } else if (next >= 0xd0 && next <= 0xd7) {
+            ++i;
+        } else if (next != 0xff) {
+            break;
+        }
+    }
+    return coded;
+}
+
+/// Huffman coding spends at least a bit on each block of each component of a scan that codes their first
+/// coefficient, so the first scan's own coded data must hold that many bits; a band of later coefficients may end
+/// 32,767 blocks in one code. The scans after it are read, and their damage found, before the pixels are made.
+bool firstScanCanHoldItsBlocks(const jpeg_decompress_struct& info) {
+    if (info.progressive_mode && info.Ss != 0) return true;
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < info.comps_in_scan; ++i) {
+        const jpeg_component_info& component = *info.cur_comp_info[i];
+        blocks += std::uint64_t{component.width_in_blocks} * component.height_in_blocks;
+    }
+    const std::uint64_t needed = (blocks + 7) / 8;
+    return codedBytes(info.src->next_input_byte, info.src->bytes_in_buffer, needed) >= needed;
+}
+
+/// Why a JPEG whose header has been read is refused before memory is taken for its pixels, if it is.
+std::optional<std::string> refusalBeforePixels(const jpeg_decompress_struct& info, std::uint64_t fileBytes) {
+    if (auto refusal = refusalOfJpeg(info, fileBytes)) return refusal;
+    if (!firstScanCanHoldItsBlocks(info)) return "its scans are too short to hold the pixels that its header gives";
+    return std::nullopt;
+}
+
+/// CMYK as libjpeg gives it, into RGBA in the same memory. Adobe stores it inverted, 255 for no ink.
+void showInks(Pixels& pixels, bool inverted) {
+    for (std::size_t i = 0; i + 4 <= pixels.rgba.size(); i += 4) {
+        std::uint8_t* pixel = &pixels.rgba[i];
+        const int black = inverted ? pixel[3] : 255 - pixel[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            const int light = inverted ? pixel[channel] : 255 - pixel[channel];
+            pixel[channel] = static_cast<std::uint8_t>((light * black + 127) / 255);
+        }
+        pixel[3] = 255;
+    }
+}
+
+std::optional<Pixels> decodeJpeg(std::string_view bytes, std::string& failure) {
+    Jpeg jpeg;
+    const JpegReader destroyed = jpegReader(jpeg);
     jpeg.file = bytes;
-    bool done = attempt(jpeg, [](Jpeg& self) {
-        jpeg_create_decompress(&self.info);
-        // Made afresh, it keeps only its errors and its client data.
-        self.info.progress = &self.progress;
-        jpeg_mem_src(&self.info, reinterpret_cast<const unsigned char*>(self.file.data()), self.file.size());
-        jpeg_read_header(&self.info, TRUE);
-    });
-    if (done && std::max(jpeg.info.image_width, jpeg.info.image_height) > kLongestSide) {
-        failure = tooLarge(jpeg.info.image_width, jpeg.info.image_height);
-        return std::nullopt;
+    bool done = attempt(jpeg, readJpegHeader);
+    if (done) {
+        if (auto refusal = refusalBeforePixels(jpeg.info, bytes.size())) {
+            failure = std::move(*refusal);
+            return std::nullopt;
+        }
     }
-    if (done && !jpegCanHoldItsBlocks(jpeg.info)) {
-        failure = "its scans are too short to hold the pixels that its header gives";
-        return std::nullopt;
-    }
-    jpeg.info.out_color_space = JCS_EXT_RGBA;
+    // libjpeg turns YCCK into CMYK, and CMYK into nothing else.
+    const bool inked = jpeg.info.jpeg_color_space == JCS_CMYK || jpeg.info.jpeg_color_space == JCS_YCCK;
+    jpeg.info.out_color_space = inked ? JCS_CMYK : JCS_EXT_RGBA;
     Pixels pixels;
     done = done && attempt(jpeg, [](Jpeg& self) { jpeg_start_decompress(&self.info); });
     if (done) {
@@ -241,15 +448,12 @@ std::optional<Pixels> decodeJpeg(const std::string& bytes, std::string& failure)
                }
                jpeg_finish_decompress(&self.info);
            });
-    if (done) return pixels;
-    if (jpeg.refusal) {
-        failure = jpeg.refusal;
-    } else {
-        std::array<char, JMSG_LENGTH_MAX> message{};
-        jpeg.errors.format_message(reinterpret_cast<j_common_ptr>(&jpeg.info), message.data());
-        failure = message.data();
+    if (!done) {
+        failure = jpegFailure(jpeg);
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (inked) showInks(pixels, jpeg.info.saw_Adobe_marker);
+    return pixels;
 }
 
 using PngBuffer = std::unique_ptr<void, decltype(&std::free)>;
@@ -265,42 +469,57 @@ std::vector<std::uint8_t> opaque(const Pixels& pixels) {
 }  // namespace
 
 std::optional<Size> measure(std::istream& file, std::string& failure) {
-    const int first = file.peek();
-    if (first == std::char_traits<char>::eof()) {
+    file.seekg(0, std::ios::end);
+    const std::streamoff end = file.tellg();
+    if (!file || end <= 0) {
         failure = "it is empty";
         return std::nullopt;
     }
-    std::string start = readBytes(file, 8);
-    start.resize(static_cast<std::size_t>(file.gcount()));
-    file.clear();
+    const auto fileBytes = static_cast<std::uint64_t>(end);
+    std::string start(kPngSignature.size(), '\0');
     file.seekg(0);
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(file.gcount()));
     const bool isJpeg = start.starts_with("\xff\xd8");
-    if (!isJpeg && !kPngStart.starts_with(start)) {
+    if (!isJpeg && !kPngSignature.starts_with(start)) {
         failure = "it is not a PNG or JPEG picture";
         return std::nullopt;
     }
-    const auto size = isJpeg ? measureJpeg(file) : measurePng(file);
-    if (!size) {
-        failure = "it is cut short";
+    file.clear();
+    file.seekg(0);
+    const auto size = isJpeg ? measureJpeg(file, failure) : measurePng(file, failure);
+    if (!size) return std::nullopt;
+    if (!endsWithMark(file, fileBytes, isJpeg ? "\xff\xd9"sv : "IEND"sv)) {
+        failure = kCutShort;
         return std::nullopt;
     }
-    if (Rect{{}, *size}.empty()) {
-        failure = "its header gives no size";
-        return std::nullopt;
-    }
-    if (std::max(size->width, size->height) > kLongestSide) {
-        failure = tooLarge(static_cast<std::uint32_t>(size->width), static_cast<std::uint32_t>(size->height));
+    if (auto refusal = refusalOfSize(static_cast<std::uint32_t>(size->width), static_cast<std::uint32_t>(size->height),
+                                     fileBytes)) {
+        failure = std::move(*refusal);
         return std::nullopt;
     }
     return size;
 }
 
-std::optional<Pixels> decode(const std::string& bytes, std::string& failure) {
+std::optional<Size> measure(std::string_view bytes, std::string& failure) {
+    ViewBuffer buffer(bytes);
+    std::istream file(&buffer);
+    return measure(file, failure);
+}
+
+std::size_t mostBytes(Size size) {
+    const auto side = [](float length) {
+        return static_cast<std::uint64_t>(std::clamp<float>(length, 0, kLongestSide));
+    };
+    return static_cast<std::size_t>(kSpareBytes + kMostBytesPerPixel * side(size.width) * side(size.height));
+}
+
+std::optional<Pixels> decode(std::string_view bytes, std::string& failure) {
     if (bytes.starts_with("\xff\xd8")) return decodeJpeg(bytes, failure);
     return decodePng(bytes, failure);
 }
 
-std::optional<Pixels> decode(const std::string& bytes) {
+std::optional<Pixels> decode(std::string_view bytes) {
     std::string failure;
     return decode(bytes, failure);
 }

@@ -6,7 +6,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -93,33 +92,49 @@ std::unordered_map<std::string, Cached>& cache() {
     return *instance;
 }
 
-TexturePtr fromFile(const std::string& name, std::istream&& file, std::function<std::string()> readBytes,
-                    std::string& failure) {
-    const auto size = image_file::measure(file, failure);
-    if (!size) return nullptr;
-    auto source = [size = *size, readBytes = std::move(readBytes)](std::string& failure) {
-        auto pixels = image_file::decode(readBytes(), failure);
+/// The bytes of a file, read once and shared by each decode.
+using Bytes = std::shared_ptr<const std::string>;
+
+/// Decodes the bytes that `read` gives each time, which must hold a picture of this size.
+template <typename Read>
+decoding::Source decoderOf(Size size, Read read) {
+    return [size, read = std::move(read)](std::string& failure) -> std::optional<Pixels> {
+        const auto bytes = read(failure);
+        if (!bytes) return std::nullopt;
+        auto pixels = image_file::decode(*bytes, failure);
         if (pixels && Point{pixels->width, pixels->height} == Point{size.width, size.height}) return pixels;
         if (pixels) failure = "its pixels are not of the size that its header gives";
-        return std::optional<Pixels>();
+        return std::nullopt;
     };
-    return std::make_shared<Texture>(*size, std::move(source), name);
 }
 
-TexturePtr fromBytes(const std::string& name, const std::string& bytes, std::string& failure) {
-    return fromFile(
-        name, std::istringstream(bytes), [bytes] { return bytes; }, failure);
+TexturePtr fromBytes(const std::string& name, const Bytes& bytes, std::string& failure) {
+    const auto size = image_file::measure(*bytes, failure);
+    if (!size) return nullptr;
+    return std::make_shared<Texture>(*size, decoderOf(*size, [bytes](std::string&) { return bytes; }), name);
 }
 
 /// Also gives why there is none.
 Cached open(const std::string& name, const std::string& path, FileStamp stamp) {
     Cached opened{stamp};
-    const auto readBytes = [path = std::filesystem::absolute(path).string()] { return files::read(path).value_or(""); };
+    std::ifstream file(path, std::ios::binary);
+    const auto size = image_file::measure(file, opened.failure);
+    if (!size) return opened;
+    // No more than a picture of its size can need, however the file has changed since it was measured.
+    const auto read = [path = std::filesystem::absolute(path).string(),
+                       most = image_file::mostBytes(*size)](std::string& failure) {
+        auto bytes = files::read(path, most);
+        if (!bytes) failure = "it cannot be read";
+        return bytes;
+    };
+    if (!name.starts_with('/')) {
+        opened.texture = std::make_shared<Texture>(*size, decoderOf(*size, read), name);
+        return opened;
+    }
     // A file outside the pack, such as the picture of another app, may be rewritten before its sprites are drawn, so
     // they keep what it holds now.
-    opened.texture = name.starts_with('/')
-                         ? fromBytes(name, readBytes(), opened.failure)
-                         : fromFile(name, std::ifstream(path, std::ios::binary), readBytes, opened.failure);
+    auto bytes = read(opened.failure);
+    if (bytes) opened.texture = fromBytes(name, std::make_shared<const std::string>(std::move(*bytes)), opened.failure);
     return opened;
 }
 
@@ -137,9 +152,9 @@ TexturePtr load(const std::string& name) {
     return nullptr;
 }
 
-TexturePtr decode(const std::string& fileBytes) {
+TexturePtr decode(std::string fileBytes) {
     std::string failure;
-    return fromBytes("(an embedded picture)", fileBytes, failure);
+    return fromBytes("(an embedded picture)", std::make_shared<const std::string>(std::move(fileBytes)), failure);
 }
 
 TexturePtr fromPixels(Pixels pixels) {

@@ -24,8 +24,8 @@ namespace textures {
 
 /// Through the cache, by asset name or absolute path. Null, and logged, if the file is missing or damaged.
 TexturePtr load(const std::string& name);
-/// From the bytes of a PNG or JPEG file; null if they are damaged.
-TexturePtr decode(const std::string& fileBytes);
+/// From the bytes of a PNG or JPEG file, which it keeps; null if they are damaged.
+TexturePtr decode(std::string fileBytes);
 TexturePtr fromPixels(Pixels pixels);
 Size sizeOf(const Texture& texture);
 /// Textures that are still in use stay whole.
