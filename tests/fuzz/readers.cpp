@@ -1,12 +1,14 @@
 #include "fuzz/readers.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
 #include "platform/particles/particles.h"
+#include "platform/render/image_file.h"
 #include "platform/render/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/stage/stage.h"
@@ -34,9 +36,24 @@ void use(Skeleton* skeleton) {
     runAndDraw();
 }
 
+/// As a sprite's picture is read: its size from the file's two ends when it is loaded, then its pixels when it is
+/// first drawn, which are refused unless they are of that size.
+void readPicture(const std::string& bytes) {
+    std::istringstream file(bytes);
+    std::string failure;
+    if (!image_file::measure(file, failure)) return;
+    const std::optional<Pixels> pixels = image_file::decode(bytes, failure);
+    if (pixels && pixels->rgba.size() != std::size_t{4} * pixels->width * pixels->height)
+        throw std::logic_error("the decoder gives fewer or more bytes than its pixels take");
+}
+
 }  // namespace
 
 void readAndUse(const std::string& reader, const std::string& bytes) {
+    if (reader == "png" || reader == "jpeg") {
+        readPicture(bytes);
+        return;
+    }
     static const ScratchFolder folder;
     logging::setSink([](logging::Level, const std::string&) {});
     files::setSearchPaths({MARQUELLE_PACK});

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 // reader that one of these brings back fails here.
 TEST(FoundInputs, EveryReaderTakesWhatTheFuzzerFound) {
     int inputs = 0;
-    for (const char* reader : {"skeleton", "atlas", "particles", "settings"}) {
-        for (const auto& entry : fs::directory_iterator(fs::path(MARQUELLE_FOUND) / reader)) {
+    for (const auto& folder : fs::directory_iterator(MARQUELLE_FOUND)) {
+        const std::string reader = folder.path().filename();
+        for (const auto& entry : fs::directory_iterator(folder)) {
             SCOPED_TRACE(entry.path().string());
             std::ifstream file(entry.path(), std::ios::binary);
             EXPECT_NO_THROW(readAndUse(reader, {std::istreambuf_iterator<char>(file), {}}));
