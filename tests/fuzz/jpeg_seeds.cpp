@@ -2,18 +2,14 @@
 // encoder may write one, for the fuzzer to start from: the pack's backdrops are far larger than a fuzzer can use.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-// After <cstdio>, which it needs and does not include.
-#include <jpeglib.h>
-
 #include "platform/files/files.h"
 #include "platform/render/image_file.h"
+#include "support/jpeg_writer.h"
 
 namespace {
 
@@ -49,32 +45,6 @@ std::vector<JSAMPLE> middleOf(const mq::Pixels& pixels) {
     return rgb;
 }
 
-/// libjpeg ends the program with its message if it cannot.
-std::string encode(std::vector<JSAMPLE>& rgb, const Form& form) {
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct jpeg{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &buffer, &size);
-    jpeg.image_width = jpeg.image_height = kSide;
-    jpeg.input_components = 3;
-    jpeg.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&jpeg);
-    form.set(jpeg);
-    jpeg_start_compress(&jpeg, TRUE);
-    for (int y = 0; y < kSide; ++y) {
-        JSAMPROW row = &rgb[std::size_t{3} * kSide * y];
-        jpeg_write_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
-}
-
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -93,7 +63,9 @@ int main(int count, char** arguments) {
         std::vector<JSAMPLE> rgb = middleOf(*pixels);
         const std::string stem = std::filesystem::path(arguments[i]).stem();
         for (const Form& form : kForms) {
-            if (!mq::files::replace(folder + '/' + stem + '-' + form.name + ".jpg", encode(rgb, form))) return 1;
+            if (!mq::files::replace(folder + '/' + stem + '-' + form.name + ".jpg",
+                                    mq::test::writeJpeg(kSide, kSide, 3, JCS_RGB, rgb, form.set)))
+                return 1;
         }
     }
     return 0;

@@ -4,15 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 
-// It needs <cstdio> first.
-#include <jpeglib.h>
-
 #include "platform/drawing_fixture.h"
 #include "platform/render/image_file.h"
+#include "support/jpeg_writer.h"
 
 namespace mq {
 namespace {
@@ -88,32 +85,13 @@ std::string jpegScan(std::uint8_t first, std::uint8_t last, const std::string& d
 /// A JPEG of one colour that libjpeg writes as CMYK or YCCK with Adobe's marker, from inks stored as Adobe stores them,
 /// inverted.
 std::string inkedJpeg(J_COLOR_SPACE space, std::array<std::uint8_t, 4> inverted) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = info.image_height = 16;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, space);
-    jpeg_set_quality(&info, 100, TRUE);
-    EXPECT_TRUE(info.write_Adobe_marker);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row;
-    for (int x = 0; x < 16; ++x) row.insert(row.end(), inverted.begin(), inverted.end());
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string file(reinterpret_cast<char*>(bytes), size);
-    std::free(bytes);
-    return file;
+    std::vector<JSAMPLE> samples;
+    for (int pixel = 0; pixel < 16 * 16; ++pixel) samples.insert(samples.end(), inverted.begin(), inverted.end());
+    return test::writeJpeg(16, 16, 4, JCS_CMYK, samples, [space](jpeg_compress_struct& info) {
+        jpeg_set_colorspace(&info, space);
+        jpeg_set_quality(&info, 100, TRUE);
+        EXPECT_TRUE(info.write_Adobe_marker);
+    });
 }
 
 /// Writes the file, with so many bytes more that are never written, and then a PNG's end mark again.
