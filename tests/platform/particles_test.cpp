@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <set>
 
 #include "platform/core/random.h"
@@ -141,6 +143,67 @@ TEST_F(ParticleSystems, ThePositionVarianceIsTheHalfSizeOfTheBoxOfBirth) {
     const auto [left, right] = std::ranges::minmax(born, {}, &Point::x);
     EXPECT_LT(left.x, 420);
     EXPECT_GT(right.x, 580);
+}
+
+// Two emitters of one white pixel, one thrown straight up and one in a fan about the left: each widens about its own
+// middle, and the file gives them back as they were.
+TEST_F(ParticleSystems, TheAngleSpreadWidensEachEmittersRangeAboutItsMiddle) {
+    const ScratchFolder folder;
+    const std::string fans = folder / "fans.plist";
+    const std::string pixel =
+        "<key>picture</"
+        "key><data>iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg=="
+        "</data><key>rate</key><integer>400</integer><key>speed</key><integer>100</integer><key>life</key><real>5</"
+        "real>";
+    std::ofstream(fans) << "<plist><dict><key>emitters</key><array>"
+                        << "<dict>" << pixel << "<key>angle</key><array><real>90</real><real>90</real></array></dict>"
+                        << "<dict>" << pixel << "<key>angle</key><array><real>170</real><real>190</real></array></dict>"
+                        << "</array></dict></plist>";
+    auto* system = layer->add<Particles>(fans, Point{500, 300});
+    stage().step();
+    // The angles, in degrees from the right, of what is born over the next moment.
+    const auto anglesBorn = [&] {
+        system->restart();
+        wait(0.2);
+        std::vector<float> angles;
+        for (const Point p : system->particlePositions()) {
+            if (distance(p, {500, 300}) < 1) continue;  // Born at the end of the step.
+            angles.push_back(std::atan2(p.y - 300, p.x - 500) * 180 / std::numbers::pi_v<float>);
+        }
+        return angles;
+    };
+    const auto expectFans = [](const std::vector<float>& angles, float halfWidth) {
+        const auto up = [](float angle) { return angle > 0 && angle < 135; };
+        std::vector<float> upward;
+        std::vector<float> leftward;  // From 90 round, past 180, to 270.
+        for (const float angle : angles) (up(angle) ? upward : leftward).push_back(angle < 0 ? angle + 360 : angle);
+        ASSERT_GT(upward.size(), 20u);
+        ASSERT_GT(leftward.size(), 20u);
+        const auto [upLow, upHigh] = std::ranges::minmax(upward);
+        EXPECT_GE(upLow, 90 - halfWidth - 0.5f);
+        EXPECT_LE(upHigh, 90 + halfWidth + 0.5f);
+        EXPECT_LT(upHigh - upLow, 2 * halfWidth + 1);
+        EXPECT_GT(upHigh - upLow, 1.6f * halfWidth - 1);
+        const auto [leftLow, leftHigh] = std::ranges::minmax(leftward);
+        EXPECT_GE(leftLow, 170 - halfWidth - 0.5f);
+        EXPECT_LE(leftHigh, 190 + halfWidth + 0.5f);
+        EXPECT_GT(leftHigh - leftLow, 0.8f * (20 + 2 * halfWidth));
+    };
+    {
+        SCOPED_TRACE("as its file gives");
+        expectFans(anglesBorn(), 0);
+    }
+    system->setAngleSpread(30);
+    system->setAngleSpread(25);  // Not on top of the last.
+    {
+        SCOPED_TRACE("widened by 25");
+        expectFans(anglesBorn(), 25);
+    }
+    system->restoreFromFile();
+    {
+        SCOPED_TRACE("given back");
+        expectFans(anglesBorn(), 0);
+    }
 }
 
 TEST_F(ParticleSystems, AMissingOrDamagedFileHasAlreadyFinished) {

@@ -10,6 +10,7 @@
 #include "platform/particles/particles.h"
 #include "platform/render/image_file.h"
 #include "platform/render/sprite.h"
+#include "platform/stage/stage.h"
 #include "support/game_test.h"
 #include "support/pack_picture.h"
 #include "support/spa_moves.h"
@@ -199,6 +200,42 @@ TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
         EXPECT_GE(std::ranges::min(water, {}, &Point::y).y, lowest - kPastTheFarEnd) << "the water falls on past her";
     }
     EXPECT_LE(dry * 8, below) << dry << " of the " << below << " bubbles rinsed well below the head get no water";
+}
+
+// Put down while it is aimed across her back, the shower takes its water home falling straight down from its head, as
+// far as it falls in the open, and so it is when the shower is taken again, before it rinses anything. Its one
+// system of water is all that there is.
+TEST_F(SpaToolArt, TheBackShowersWaterIsUprightAgainOnceItIsPutDown) {
+    constexpr float kWidestUpright = 16;  ///< In degrees either side of straight down.
+    constexpr float kLongestFall = 440;
+    constexpr float kHeadWidth = 32;
+    takeBackTool(1, "BBP_2Shower.png", kArrow);
+    player.moveTo(player.inLayer(Point{740, 640} + kShowerGrip), 0s);
+    player.wait(1s);
+    player.release();
+    takeFromPanel(player, "BBP_2Shower.png");
+    player.wait(1s);                        // Nothing that left the head before is still out.
+    std::vector<const Particles*> systems;  // Its head is beside the panel, out of sight.
+    stage().runningScene()->walk([&](Node& node) {
+        const auto* water = dynamic_cast<const Particles*>(&node);
+        if (water && water->file() == "shower_view1_particle.plist") systems.push_back(water);
+    });
+    ASSERT_EQ(systems.size(), 1u);
+    std::size_t drops = 0;
+    for (const Particles* water : systems) {
+        const Point head = game.layer().toLocal(water->toWorld({}));
+        for (const Point drop : water->particlePositions()) {
+            const Point way = game.layer().toLocal(drop) - head;
+            if (-way.y < 60) continue;  // Too near the head for a direction.
+            ++drops;
+            // Less the width of the head, from where they start.
+            const float aside =
+                std::atan2(std::max(std::abs(way.x) - kHeadWidth / 2, 0.0f), -way.y) * 180 / std::numbers::pi_v<float>;
+            EXPECT_LE(aside, kWidestUpright) << "a drop at " << way.x << ", " << way.y << " from the head";
+            EXPECT_LE(std::hypot(way.x, way.y), kLongestFall) << "a drop at " << way.x << ", " << way.y;
+        }
+    }
+    EXPECT_GT(drops, 50u);
 }
 
 // The towel is wrapped round her hips on the back, and round her chest under her raised arms: no foam lies on it,

@@ -49,6 +49,8 @@ particles::Description load(const std::string& file) {
 struct Particles::State {
     std::string file;
     std::vector<Swarm> swarms;
+    /// As the file describes them, while the setters change those of the swarms.
+    std::vector<Emitter> described;
     bool grouped = false;
     bool autoRemove = false;
 
@@ -62,6 +64,7 @@ Particles::Particles(const std::string& file, Point position) : state_(std::make
     state_->file = file;
     state_->grouped = description.grouped;
     for (const Emitter& emitter : description.emitters) state_->swarms.push_back({emitter});
+    state_->described = description.emitters;
 }
 
 Particles::~Particles() = default;
@@ -92,6 +95,26 @@ void Particles::setParticleLife(float seconds) {
 
 void Particles::setParticleColor(Color color) {
     for (Swarm& swarm : state_->swarms) swarm.emitter.colors = {color};
+}
+
+void Particles::setAngleSpread(float degrees) {
+    const float widening = std::max(degrees, 0.0f);
+    for (std::size_t i = 0; i < state_->swarms.size(); ++i) {
+        const particles::Range file = state_->described[i].angle;
+        const float toHigh = file.high >= file.low ? widening : -widening;
+        state_->swarms[i].emitter.angle = {file.low - toHigh, file.high + toHigh};
+    }
+}
+
+void Particles::restoreFromFile() {
+    for (std::size_t i = 0; i < state_->swarms.size(); ++i) {
+        particles::Emitter& emitter = state_->swarms[i].emitter;
+        const particles::Emitter& file = state_->described[i];
+        emitter.life = file.life;
+        emitter.colors = file.colors;
+        emitter.angle = file.angle;
+        emitter.spread = file.spread;
+    }
 }
 
 std::vector<Point> Particles::particlePositions() const {

@@ -28,9 +28,14 @@ public:
     void setGrouped(bool grouped);
     /// How far from the emitter, each way, a particle may be born.
     void setPositionVariance(Point variance);
-    /// These two hold for the particles born from now on.
+    /// These hold for the particles born from now on.
     void setParticleLife(float seconds);
     void setParticleColor(Color color);
+    /// Widens each emitter's range of angles by so many degrees on either side of what its file gives, about the same
+    /// middle; 0 gives the file's ranges again.
+    void setAngleSpread(float degrees);
+    /// Gives back the life, colours, angles and position variance of the file.
+    void restoreFromFile();
 
     /// Where the living particles are on the canvas.
     std::vector<Point> particlePositions() const;

@@ -24,17 +24,19 @@ constexpr Point kTanTarget{668, 415};
 constexpr float kMistTurn = -55;
 constexpr int kTanHitsNeeded = 257;
 /// The shower rinses a box far larger than the pack's jet of water. So that its water runs over what it rinses, down to
-/// the far end of it, the jet is aimed from the head at the middle of the lowest foam in the box, two more fan out to
-/// either side of that, and each falls a little past where it is aimed, onto her back.
+/// the far end of it, the jet is aimed from the head at the lowest foam in the box, fans out to either end of that, and
+/// falls a little past it, onto her back.
 struct WaterAim {
     float speed = 710;     ///< Of the pack's water, which falls 400 in its life.
     float freeFall = 400;  ///< Upright, while there is no foam to aim at.
     float past = 30;
+    /// The middle of the fan falls no further past the lowest foam: its edges, as long, would fall beside her waist.
+    float fanPast = 10;
     float shortest =
         60;  ///< Foam nearer below the head than this, or above it, is rinsed by the water falling upright.
-    float steepest = 40;  ///< In degrees from upright.
-    /// The side jets aim so far within either end of the foam, which is wider across her shoulders than at her waist.
-    float inset = 80;
+    float steepest = 40;  ///< In degrees from upright, of either edge of the fan.
+    /// The fan ends so far within either end of the foam, which is wider across her shoulders than at her waist.
+    float inset = 90;
 };
 constexpr WaterAim kWaterAim;
 
@@ -72,8 +74,7 @@ BodyBackPartView::BodyBackPartView() : PanelScene("BBP_bg.jpg") {
 void BodyBackPartView::Create_PlayArea() {
     const auto margin = static_cast<float>(state.I5_Width);
     addPanel({.tools = kTools, .x = -10 - margin, .inset = 2 * margin, .heardIcons = 4}, 1.5f);
-    for (Particles*& jet : water_) jet = addShowerWater(panel().held(Shower));
-    for (Particles* side : {water_[1], water_[2]}) side->setVisible(false);
+    water_ = addShowerWater(panel().held(Shower));
     Sprite* light = panel().held(Light);
     createSprite(light, "BBP_LighingUse.png", light->middle(), -1);
     Sprite* spray = panel().held(TanSpray);
@@ -186,6 +187,7 @@ void BodyBackPartView::work(int tool, Point finger) {
 
 void BodyBackPartView::toolPutDown(int tool) {
     if (tool == Remover) Pimples::lower(panel().held(tool));
+    if (tool == Shower) settleWater();
 }
 
 void BodyBackPartView::lather(const Rect& soap) {
@@ -198,32 +200,42 @@ void BodyBackPartView::rinse(Point finger) {
     const Rubbed rinsed = bubbles_->clear(reach(kShowerReach, finger));
     aimWater(rinsed);
     if (!rubbed(rinsed)) return;
+    settleWater();
     drops_->showAll();
     finishTool(kWashEnding);
 }
 
 void BodyBackPartView::aimWater(const Rubbed& rinsed) {
-    const Point head = toLocal(water_[0]->toWorld({}));
+    const Point head = toLocal(water_->toWorld({}));
     const float drop = head.y - rinsed.where.bottom();
-    const bool aimed = rinsed.touched && drop >= kWaterAim.shortest;
-    const float spread = std::max(0.0f, rinsed.where.size.width / 2 - kWaterAim.inset);
-    for (int jet = 0; jet < std::ssize(water_); ++jet) {
-        Particles* water = water_[jet];
-        water->setVisible(aimed || jet == 0);
-        if (!aimed) {
-            water->setRotation(kUprightWater);
-            // Held low over the foam, it splashes on her back under the head, and not on what stands in front of her.
-            const float fall = rinsed.touched ? std::max(drop, 0.0f) + kWaterAim.past : kWaterAim.freeFall;
-            water->setParticleLife(fall / kWaterAim.speed);
-            continue;
-        }
-        const float side = jet == 0 ? 0.0f : (jet == 1 ? -1.0f : 1.0f);
-        const Point farEnd{rinsed.where.centre().x + side * spread, rinsed.where.bottom()};
-        const Point way = farEnd - head;
-        const float turn = std::atan2(-way.x, -way.y) * 180 / std::numbers::pi_v<float>;
-        water->setRotation(kUprightWater + std::clamp(turn, -kWaterAim.steepest, kWaterAim.steepest));
-        water->setParticleLife((distance(head, farEnd) + kWaterAim.past) / kWaterAim.speed);
+    if (!rinsed.touched || drop < kWaterAim.shortest) {
+        water_->setRotation(kUprightWater);
+        water_->setAngleSpread(0);
+        // Held low over the foam, it splashes on her back under the head, and not on what stands in front of her.
+        const float fall = rinsed.touched ? std::max(drop, 0.0f) + kWaterAim.past : kWaterAim.freeFall;
+        water_->setParticleLife(fall / kWaterAim.speed);
+        return;
     }
+    const Rect& box = rinsed.where;
+    const auto turnTo = [&](Point corner) {
+        const Point way = corner - head;
+        const float turn = std::atan2(-way.x, -way.y) * 180 / std::numbers::pi_v<float>;
+        return std::clamp(turn, -kWaterAim.steepest, kWaterAim.steepest);
+    };
+    const float toLeft = turnTo({box.left() + kWaterAim.inset, box.bottom()});
+    const float toRight = turnTo({box.right() - kWaterAim.inset, box.bottom()});
+    const float turn = (toLeft + toRight) / 2;
+    water_->setRotation(kUprightWater + turn);
+    water_->setAngleSpread(std::abs(toLeft - toRight) / 2);
+    // As far as the lowest foam straight along the middle of the fan.
+    const float length = drop / std::cos(turn * std::numbers::pi_v<float> / 180);
+    water_->setParticleLife((length + kWaterAim.fanPast) / kWaterAim.speed);
+}
+
+/// Put down, the shower carries its water home upright, as its file gives it.
+void BodyBackPartView::settleWater() {
+    water_->setRotation(kUprightWater);
+    water_->restoreFromFile();
 }
 
 void BodyBackPartView::dry(const Rect& towel) {

@@ -42,6 +42,7 @@ private:
     void lather(const Rect& soap);
     void rinse(Point finger);
     void aimWater(const Rubbed& rinsed);
+    void settleWater();
     void dry(const Rect& towel);
     void shineLight();
     void sprayTan();
@@ -51,9 +52,7 @@ private:
     Sprite* body_ = nullptr;
     Sprite* eyelashes_ = nullptr;
     Sprite* soapDirt_ = nullptr;
-    /// The shower's own water falls in the middle, and two more jets fan out from its head to either side of it while
-    /// it is aimed at foam.
-    std::array<Particles*, 3> water_{};
+    Particles* water_ = nullptr;
     std::array<Sprite*, 2> lightDirt_{};
     // Built in drawing order, between the pictures above.
     std::optional<HotStones> stones_;
