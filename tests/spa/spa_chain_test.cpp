@@ -322,6 +322,18 @@ protected:
     }
 };
 
+TEST_F(UnderArms, HerHairAndDustAreLaidOnHerArmsBothHairsFirst) {
+    game.start(SceneId::UnderArmsView);
+    std::vector<std::string> laid;
+    game.layer().walk([&](Node& node) {
+        if (auto* sprite = dynamic_cast<Sprite*>(&node);
+            sprite && (sprite->image().starts_with("UA_ArmDurt_") || sprite->image().starts_with("UA_DirtL_")))
+            laid.push_back(sprite->image());
+    });
+    EXPECT_EQ(laid,
+              (std::vector<std::string>{"UA_ArmDurt_2.png", "UA_ArmDurt_1.png", "UA_DirtL_1.png", "UA_DirtL_2.png"}));
+}
+
 TEST_F(UnderArms, EitherSideMayComeFirstAndAfterTheSprayTouchesStayOff) {
     for (const bool rightSideFirst : {false, true}) {
         playUpTo(4, rightSideFirst);

@@ -88,10 +88,8 @@ void UnderArmsView::CharacterCreate() {
 }
 
 void UnderArmsView::addTargets(Point maskPlace) {
-    for (const Side side : kBothSides) {
-        hair_[side] = createSprite(this, kSides[side].hair, kArmpits[side]);
-        dust_[side] = createSprite(this, kSides[side].dust, kElbows[side]);
-    }
+    for (const Side side : kBothSides) hair_[side] = createSprite(this, kSides[side].hair, kArmpits[side]);
+    for (const Side side : kBothSides) dust_[side] = createSprite(this, kSides[side].dust, kElbows[side]);
     masks_.emplace(*this, maskPlace);
     const auto wafts = numbered("UA_DurtAnimation_%d.png", 1, 11);
     for (const Side side : kBothSides) {
