@@ -23,6 +23,16 @@ struct PauseWindow {
         done.release();
         pauser.join();
     }
+
+    /// Does `event` with a whole pause and resume coming between its read of the clock and its cancel.
+    static void pauseAndResumeWithin(const std::function<void()>& event) {
+        stage().afterClockRead_ = [] {
+            stage().pause();
+            stage().resume();
+        };
+        event();
+        stage().afterClockRead_ = nullptr;
+    }
 };
 
 namespace {
@@ -334,6 +344,35 @@ TEST_F(Input, NoTouchSlipsPastAPauseFromOtherThreads) {
         EXPECT_EQ(said, std::string(record) + "ava^");
         EXPECT_EQ(holder->hits, (held ? std::vector{false, true} : std::vector{true}));
         EXPECT_THAT(holder->ends.front(), IsAt(held ? 30 : 90, held ? 40 : 90));
+    }
+}
+
+TEST_F(Input, APauseAndResumeWithinAnEventStillCancelTheTouchBeforeItActs) {
+    auto* holder = scene->add<Holder>('a', said);
+    const std::function<void()> move = [] { stage().touchMoved({50, 50}); };
+    const std::function<void()> end = [] { stage().touchEnded({60, 60}); };
+    const std::function<void()> step = [] { stage().step(); };
+    const struct {
+        const char* within;
+        std::function<void()> event;
+        std::vector<std::function<void()>> after;
+    } cases[] = {{"a move", move, {end}}, {"an end", end, {}}, {"a step", step, {move, end}}};
+    for (const auto& [within, event, after] : cases) {
+        SCOPED_TRACE(within);
+        said.clear();
+        holder->ends.clear();
+        holder->hits.clear();
+        stage().touchBegan({10, 10});
+        stage().touchMoved({30, 40});
+        PauseWindow::pauseAndResumeWithin(event);
+        EXPECT_EQ(said, "ava-ax");
+        for (const auto& next : after) next();
+        stage().touchBegan({90, 90});
+        stage().step();
+        stage().touchEnded({90, 90});
+        EXPECT_EQ(said, "ava-axava^");
+        EXPECT_EQ(holder->hits, (std::vector{false, true}));
+        EXPECT_THAT(holder->ends.front(), IsAt(30, 40));
     }
 }
 

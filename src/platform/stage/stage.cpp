@@ -23,8 +23,7 @@ void Stage::replaceScene(std::unique_ptr<Layer> layer, float fadeSeconds) {
 
 void Stage::step() {
     runPosted();
-    const bool paused = paused_;
-    cancelInterrupted();
+    const bool paused = thenCancelInterrupted(paused_);
     // Sound runs on while the stage is paused.
     audio::advance(kStepSeconds);
     if (paused) return;
@@ -84,22 +83,19 @@ void Stage::drawComing(Painter& painter) {
 
 void Stage::touchBegan(Point canvas) {
     const std::uint64_t touch = ++touchesBegun_;
-    const bool live = takesInput();
-    cancelInterrupted();
+    const bool live = thenCancelInterrupted(takesInput());
     if (!live) return;
     input_.touchBegan(*running_, canvas);
     heldTouch_ = touch;
 }
 
 void Stage::touchMoved(Point canvas) {
-    const bool live = takesInput();
-    cancelInterrupted();
+    const bool live = thenCancelInterrupted(takesInput());
     if (live) input_.touchMoved(canvas);
 }
 
 void Stage::touchEnded(Point canvas) {
-    const bool live = takesInput();
-    cancelInterrupted();
+    const bool live = thenCancelInterrupted(takesInput());
     if (live) {
         input_.touchEnded(canvas);
     } else {
@@ -107,8 +103,10 @@ void Stage::touchEnded(Point canvas) {
     }
 }
 
-void Stage::cancelInterrupted() {
+bool Stage::thenCancelInterrupted(bool read) {
+    if (afterClockRead_) afterClockRead_();
     if (heldTouch_ <= interrupted_) cancelTouch();
+    return read;
 }
 
 void Stage::cancelTouch() {

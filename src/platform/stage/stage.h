@@ -83,8 +83,9 @@ private:
     }
 
     bool takesInput() const { return running_ && !paused_ && !changingScene(); }
-    /// Cancels the touch that is held if a pause came after it began.
-    void cancelInterrupted();
+    /// Cancels the touch that is held if a pause came after it began, and hands back `read`, which the caller read of
+    /// the clock before.
+    bool thenCancelInterrupted(bool read);
     void cancelTouch();
     void runPosted();
     void changeScene();
@@ -106,6 +107,8 @@ private:
     std::atomic<std::uint64_t> interrupted_ = 0;   ///< The last touch that began before a pause.
 
     std::atomic<bool> paused_ = false;
+    /// Only tests set it: it runs on the game's thread between an event's or a step's read of the clock and its cancel.
+    std::function<void()> afterClockRead_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };
