@@ -822,6 +822,39 @@ TEST_F(Drawing, MemoryIsGivenBackOffTheFrameOnceNoPictureIsBeingReadied) {
     EXPECT_EQ(gpu::timesMemoryWasGivenBack(), before + 1);
 }
 
+TEST_F(Drawing, MemoryIsNotGivenBackWhileTheGameReadiesAPictureItself) {
+    std::promise<void> entered;
+    std::promise<void> letGo;
+    std::atomic<int> readyings = 0;
+    const auto job = decoding::start(
+        [&, held = letGo.get_future().share()](std::string&) {
+            // The second readying is the game's own, taken again after the worker's.
+            if (readyings++ == 1) {
+                entered.set_value();
+                held.wait();
+            }
+            return std::optional<Pixels>();
+        },
+        {});
+    std::string failure;
+    decoding::take(*job, failure);
+    awaitMemoryGivenBack();
+    std::thread game([&] {
+        std::string again;
+        decoding::take(*job, again);
+    });
+    entered.get_future().wait();
+    const std::uint64_t before = gpu::timesMemoryWasGivenBack();
+    decoding::giveBackFreeMemory();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const bool waited = decoding::givingBackFreeMemory() && gpu::timesMemoryWasGivenBack() == before;
+    letGo.set_value();
+    game.join();
+    EXPECT_TRUE(waited) << "given back while the game readied a picture";
+    awaitMemoryGivenBack();
+    EXPECT_EQ(gpu::timesMemoryWasGivenBack(), before + 1);
+}
+
 TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {
     std::ofstream(folder + "/Sign.atlas")
         << R"({"pages": [{"image": "flag.png", "regions": {"all": [0, 0, 40, 40], "green": [24, 4, 10, 10]}}]})";
