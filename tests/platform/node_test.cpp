@@ -222,6 +222,16 @@ struct Holder : Listener {
     std::vector<bool> hits;
 };
 
+/// Forgets what was heard and, unless told otherwise, has a touch begin on the holder at (10, 10) and move to (30, 40).
+void startAgain(std::string& said, Holder& holder, bool held = true) {
+    said.clear();
+    holder.ends.clear();
+    holder.hits.clear();
+    if (!held) return;
+    stage().touchBegan({10, 10});
+    stage().touchMoved({30, 40});
+}
+
 TEST_F(Input, APauseCancelsTheTouchOnceWhereItWasForItsHoldersAlone) {
     auto* holder = scene->addAt<Holder>(1, 'a', said);
     holder->setSwallowsTouches(true);
@@ -268,11 +278,7 @@ TEST_F(Input, ATouchThatAPauseInterruptsEndsCancelledInEveryOrderOfEvents) {
     };
     for (const auto& [order, events] : cases) {
         SCOPED_TRACE(order);
-        said.clear();
-        holder->ends.clear();
-        holder->hits.clear();
-        stage().touchBegan({10, 10});
-        stage().touchMoved({30, 40});
+        startAgain(said, *holder);
         for (const auto& event : events) event();
         stage().touchBegan({70, 70});
         stage().step();
@@ -329,13 +335,7 @@ TEST_F(Input, NoTouchSlipsPastAPauseFromOtherThreads) {
     };
     for (const auto& [order, held, meanwhile, after, record] : cases) {
         SCOPED_TRACE(order);
-        said.clear();
-        holder->ends.clear();
-        holder->hits.clear();
-        if (held) {
-            stage().touchBegan({10, 10});
-            stage().touchMoved({30, 40});
-        }
+        startAgain(said, *holder, held);
         PauseWindow::pauseFromAnotherThread(meanwhile);
         for (const auto& event : after) event();
         stage().touchBegan({90, 90});
@@ -359,11 +359,7 @@ TEST_F(Input, APauseAndResumeWithinAnEventStillCancelTheTouchBeforeItActs) {
     } cases[] = {{"a move", move, {end}}, {"an end", end, {}}, {"a step", step, {move, end}}};
     for (const auto& [within, event, after] : cases) {
         SCOPED_TRACE(within);
-        said.clear();
-        holder->ends.clear();
-        holder->hits.clear();
-        stage().touchBegan({10, 10});
-        stage().touchMoved({30, 40});
+        startAgain(said, *holder);
         PauseWindow::pauseAndResumeWithin(event);
         EXPECT_EQ(said, "ava-ax");
         for (const auto& next : after) next();
