@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -11,12 +12,17 @@
 /// PNG and JPEG files.
 namespace mq::image_file {
 
+/// What a file's header tells before its pixels are read.
+struct Measured {
+    Size size;
+    /// The most bytes that a file of this picture may hold, by what its pixels can need in its format.
+    std::uint64_t mostBytes = 0;
+};
+
 /// Reads the file's header, its size and its last bytes. Nothing if it is empty, of another kind, cut short, larger
 /// than the game can draw or far larger than its pixels can need, and then `failure` says why.
-std::optional<Size> measure(std::istream& file, std::string& failure);
-std::optional<Size> measure(std::string_view bytes, std::string& failure);
-/// The most bytes that a file of a picture of this size may hold.
-std::size_t mostBytes(Size size);
+std::optional<Measured> measure(std::istream& file, std::string& failure);
+std::optional<Measured> measure(std::string_view bytes, std::string& failure);
 /// Nothing if the bytes are damaged, or could not hold the pixels that they claim, and then `failure` says why. Touches
 /// nothing shared, so it may run on any thread.
 std::optional<Pixels> decode(std::string_view bytes, std::string& failure);

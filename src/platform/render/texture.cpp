@@ -109,26 +109,28 @@ decoding::Source decoderOf(Size size, Read read) {
 }
 
 TexturePtr fromBytes(const std::string& name, const Bytes& bytes, std::string& failure) {
-    const auto size = image_file::measure(*bytes, failure);
-    if (!size) return nullptr;
-    return std::make_shared<Texture>(*size, decoderOf(*size, [bytes](std::string&) { return bytes; }), name);
+    const auto measured = image_file::measure(*bytes, failure);
+    if (!measured) return nullptr;
+    return std::make_shared<Texture>(measured->size, decoderOf(measured->size, [bytes](std::string&) { return bytes; }),
+                                     name);
 }
 
 /// Also gives why there is none.
 Cached open(const std::string& name, const std::string& path, FileStamp stamp) {
     Cached opened{stamp};
     std::ifstream file(path, std::ios::binary);
-    const auto size = image_file::measure(file, opened.failure);
-    if (!size) return opened;
+    const auto measured = image_file::measure(file, opened.failure);
+    if (!measured) return opened;
+    const Size size = measured->size;
     // No more than a picture of its size can need, however the file has changed since it was measured.
     const auto read = [path = std::filesystem::absolute(path).string(),
-                       most = image_file::mostBytes(*size)](std::string& failure) {
+                       most = measured->mostBytes](std::string& failure) {
         auto bytes = files::read(path, most);
         if (!bytes) failure = "it cannot be read";
         return bytes;
     };
     if (!name.starts_with('/')) {
-        opened.texture = std::make_shared<Texture>(*size, decoderOf(*size, read), name);
+        opened.texture = std::make_shared<Texture>(size, decoderOf(size, read), name);
         return opened;
     }
     // A file outside the pack, such as the picture of another app, may be rewritten before its sprites are drawn, so

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/image_file.h"
+
+/// The reader of JPEG files.
+namespace mq::jpeg_file {
+
+/// Whether the bytes begin as a JPEG file does.
+bool mayBe(std::string_view start);
+/// Its header and its last bytes, from a file of so many bytes.
+std::optional<image_file::Measured> measure(std::istream& file, std::uint64_t fileBytes, std::string& failure);
+std::optional<Pixels> decode(std::string_view bytes, std::string& failure);
+
+}  // namespace mq::jpeg_file
