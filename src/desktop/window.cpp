@@ -133,8 +133,9 @@ void Window::crossedEdge() {
 void Window::followPointer() {
     if (button_ == Button::Finger) return;
     const bool pointerHolds = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
-    // What the window was sent before the pointer was asked reaches SDL as it pumps. A press, a release or a crossing
-    // of the edge among it is handled first, and the pointer looked at again next frame.
+    // What the window was sent before the pointer was asked is SDL's once it pumps, and what came in while this frame
+    // handled its events already is: SDL reads them once a frame. The game has had none of it, so a press, a release
+    // or a crossing of the edge among it is handled first, and the pointer looked at again next frame.
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) || SDL_HasEvent(SDL_WINDOWEVENT)) return;
     int x = 0;

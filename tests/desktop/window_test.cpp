@@ -115,6 +115,14 @@ protected:
         });
     }
 
+    /// SDL reads what the window was sent once a frame, at the first look at its queue, and marks where that read
+    /// ends. This leaves such a mark at the head of the queue, so that what comes in next is read by the frame after:
+    /// as it is when it comes in while a frame handles what it has read, and is SDL's before the game has had it.
+    static void endRead() {
+        SDL_Event end{.type = SDL_POLLSENTINEL};
+        SDL_PushEvent(&end);
+    }
+
     /// The centre, on the canvas, of a sprite that shows the image; several count from the left.
     static Point placeOf(const std::string& image, int index = 0) {
         std::vector<Point> places;
@@ -215,8 +223,9 @@ struct Fingers {
     /// One a finger, each on level sign 3. Held as the window is minimised, and lifted: h while it is hidden, b once
     /// it is back, q once it is back within the same frame. o: a click outside the window. A press beside the window
     /// that is brought onto the sign and let go there: i all within one frame, from the pointer's way out on, n
-    /// brought in within the frame of the press and let go later, s each in a frame of its own. Then the last: t a
-    /// quick tap, d a drag of the map.
+    /// brought in within the frame of the press and let go later, l as n while a frame handles what it has read, s
+    /// each in a frame of its own. Then the last: t a quick tap, d a drag of the map, w a quick tap that comes in
+    /// while a frame handles what it has read.
     const char* steps;
 };
 void PrintTo(const Fingers& fingers, std::ostream* out) { *out << fingers.steps; }
@@ -225,7 +234,8 @@ class RealWindowInterrupted : public RealWindow, public testing::WithParamInterf
 
 // A finger that an interruption lets go starts nothing, however it is lifted, nor does a click beside the window or a
 // press beside it let go on the game; the next finger on the game, quick or slow, is whole. SDL keeps a button lifted
-// while the window is hidden as held, and drops the next press as one that it has had.
+// while the window is hidden as held, and drops the next press as one that it has had. What comes in while a frame
+// handles what it has read is SDL's before it is the game's, and changes none of that.
 TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
     resize(900, 600);
     state.LastLevelPoint = {-130, 0};
@@ -239,7 +249,7 @@ TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
             send("mousemove 1000 700", [] { return SDL_GetMouseFocus() == nullptr; });
             pressOrLift("mousedown");
             pressOrLift("mouseup");
-        } else if (step == 'i' || step == 'n' || step == 's') {
+        } else if (step == 'i' || step == 'n' || step == 'l' || step == 's') {
             const std::string out = "mousemove 1000 700 ";
             const std::string press = "mousedown --window 0 1 ";
             const std::string lift = "mouseup --window 0 1";
@@ -250,7 +260,8 @@ TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
                 send(out + press + bringIn + " " + lift, released);
             } else {
                 send(out, away);
-                if (step == 'n') send(press + bringIn, arrived);
+                if (step == 'l') endRead();
+                if (step == 'n' || step == 'l') send(press + bringIn, arrived);
                 if (step == 's') {
                     pressOrLift("mousedown");
                     send(bringIn, arrived);
@@ -290,6 +301,7 @@ TEST_P(RealWindowInterrupted, TheNextFingerIsWholeAndNoneIsMadeUp) {
         EXPECT_EQ(state.whichLevel, -1);
         EXPECT_NEAR(placeOf("LS_LevelNumber3.png").x, sign.x - 200, 5);
     } else {
+        if (steps.back() == 'w') endRead();
         sendInput("click", "1", SDL_MOUSEBUTTONUP);
         play(0.5);
         EXPECT_EQ(state.whichLevel, 3);
@@ -304,7 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Fingers{"LiftedWhileHiddenThenAClickOutsideThenATap", "hot"},
                     Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignWithinAFrameThenATap", "hit"},
                     Fingers{"LiftedWhileHiddenThenAPressBesideBroughtInWithinAFrameThenATap", "hnt"},
-                    Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignOverFramesThenATap", "hst"}),
+                    Fingers{"LiftedWhileHiddenThenAPressBesideLetGoOnTheSignOverFramesThenATap", "hst"},
+                    Fingers{"LiftedWhileHiddenThenATapWhileAFrameIsHandled", "hw"},
+                    Fingers{"LiftedWhileHiddenThenAPressBesideBroughtInWhileAFrameIsHandledThenATap", "hlt"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,41 +1,39 @@
 #include <semaphore>
 #include <thread>
 
+#include "platform/core/test_hooks.h"
 #include "platform/render/sprite.h"
 #include "platform/stage_fixture.h"
 
 namespace mq {
-
-/// Stops a pause in its middle, after the clock has stopped and before the touches that have begun are marked.
-struct PauseWindow {
-    /// Pauses the stage on another thread, and does `meanwhile` on this one, the game's, while that pause waits there.
-    static void pauseFromAnotherThread(const std::function<void()>& meanwhile) {
-        std::binary_semaphore reached{0};
-        std::binary_semaphore done{0};
-        std::thread pauser([&] {
-            stage().pauseWith([&] {
-                reached.release();
-                done.acquire();
-            });
-        });
-        reached.acquire();
-        meanwhile();
-        done.release();
-        pauser.join();
-    }
-
-    /// Does `event` with a whole pause and resume coming between its read of the clock and its cancel.
-    static void pauseAndResumeWithin(const std::function<void()>& event) {
-        stage().afterClockRead_ = [] {
-            stage().pause();
-            stage().resume();
-        };
-        event();
-        stage().afterClockRead_ = nullptr;
-    }
-};
-
 namespace {
+
+/// Pauses the stage on another thread, and does `meanwhile` on this one, the game's, while that pause waits after
+/// stopping the clock and before marking the touches that have begun.
+void pauseFromAnotherThread(const std::function<void()>& meanwhile) {
+    std::binary_semaphore reached{0};
+    std::binary_semaphore done{0};
+    hooks::withinPause = [&] {
+        reached.release();
+        done.acquire();
+    };
+    std::thread pauser([] { stage().pause(); });
+    reached.acquire();
+    meanwhile();
+    done.release();
+    pauser.join();
+    hooks::withinPause = nullptr;
+}
+
+/// Does `event` with a whole pause and resume coming between its read of the clock and its cancel.
+void pauseAndResumeWithin(const std::function<void()>& event) {
+    hooks::afterClockRead = [] {
+        stage().pause();
+        stage().resume();
+    };
+    event();
+    hooks::afterClockRead = nullptr;
+}
 
 using testing::ElementsAre;
 using Nodes = OnStage;
@@ -336,7 +334,7 @@ TEST_F(Input, NoTouchSlipsPastAPauseFromOtherThreads) {
     for (const auto& [order, held, meanwhile, after, record] : cases) {
         SCOPED_TRACE(order);
         startAgain(said, *holder, held);
-        PauseWindow::pauseFromAnotherThread(meanwhile);
+        pauseFromAnotherThread(meanwhile);
         for (const auto& event : after) event();
         stage().touchBegan({90, 90});
         stage().step();
@@ -360,7 +358,7 @@ TEST_F(Input, APauseAndResumeWithinAnEventStillCancelTheTouchBeforeItActs) {
     for (const auto& [within, event, after] : cases) {
         SCOPED_TRACE(within);
         startAgain(said, *holder);
-        PauseWindow::pauseAndResumeWithin(event);
+        pauseAndResumeWithin(event);
         EXPECT_EQ(said, "ava-ax");
         for (const auto& next : after) next();
         stage().touchBegan({90, 90});

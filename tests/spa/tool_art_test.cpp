@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "platform/files/files.h"
 #include "platform/particles/particles.h"
@@ -72,6 +73,37 @@ protected:
             }
         }
         return static_cast<double>(inked) / all;
+    }
+
+    /// Where the bubbles that one move of the shower with its head there rinses stand, and where its water is over
+    /// the moment after.
+    std::pair<std::vector<Point>, std::vector<Point>> rinseOnce(Point head) {
+        const auto bubbles = [&] {
+            std::vector<const Node*> own;  // Not their copies.
+            for (const Node* node : player.inSight("BBP_Bubble*")) {
+                if (node->parent() == &game.layer()) own.push_back(node);
+            }
+            return own;
+        };
+        player.moveTo(player.inLayer(head + kShowerGrip), 0s);
+        player.wait(1s);
+        std::map<const Node*, int> before;
+        for (const Node* bubble : bubbles()) before[bubble] = bubble->opacity();
+        player.moveTo(player.inLayer(head + kShowerGrip + Point{1, 0}), 0s);
+        std::vector<Point> rinsed;
+        for (const Node* bubble : bubbles()) {
+            if (bubble->opacity() < before[bubble]) rinsed.push_back(bubble->position());
+        }
+        std::vector<Point> water;
+        for (int moment = 0; moment < 10; ++moment) {
+            for (const Node* jet : player.inSight("shower_view1_particle.plist")) {
+                for (const Point drop : dynamic_cast<const Particles&>(*jet).particlePositions()) {
+                    water.push_back(game.layer().toLocal(drop));
+                }
+            }
+            player.wait(0.05s);
+        }
+        return {rinsed, water};
     }
 
     /// Plays the back spa up to the tool with that index, takes it, and gives the first point that it hints at.
@@ -144,60 +176,49 @@ TEST_F(SpaToolArt, TheBackShowersWaterFallsFromItsHeadOnHerBack) {
 
 // The shower rinses a box far larger than its water, down to her waist from wherever its head is held over her back.
 // Its water fans out over what it rinses: with the head over her left shoulder as over her right, high above her or
-// low over her waist, the water is seen within a moment on each bubble along the far end of what one move rinses,
-// save what lies steeply to the side of the head, and on nearly all that it rinses well below the head. It ends there,
-// on the hem of her towel, and does not go on falling in front of what stands below her.
+// low over her waist, the water runs within a moment over each bubble along the far end of what one move rinses, save
+// what lies steeply to the side of the head, and over nearly all that it rinses well below the head. It ends there,
+// on the hem of her towel, and does not go on falling in front of what stands below her. Water runs over a bubble when
+// drops that left the head have gone as far, within the bubble's width as seen from the head. The edges of the fan are
+// drawn at random, so nearly all is counted over several seeds, none of which decides alone.
 TEST_F(SpaToolArt, TheBackShowersWaterReachesTheFarEndOfWhatItRinses) {
     constexpr float kFarRow = 20;  ///< How far above the lowest bubble that is rinsed the far end reaches.
     constexpr float kBelowTheHead = 150;
     constexpr float kOnBubble = 35;
     constexpr float kPastTheFarEnd = 90;
-    takeBackTool(1, "BBP_2Shower.png", kArrow);
-    const auto bubbles = [&] {
-        std::vector<const Node*> own;  // Not their copies.
-        for (const Node* node : player.inSight("BBP_Bubble*")) {
-            if (node->parent() == &game.layer()) own.push_back(node);
-        }
-        return own;
-    };
     int below = 0;
     int dry = 0;
-    for (const Point head : {Point{500, 640}, {740, 640}, {617, 730}, {617, 240}}) {
-        SCOPED_TRACE(testing::Message() << "the head at " << head.x << ", " << head.y);
-        player.moveTo(player.inLayer(head + kShowerGrip), 0s);
-        player.wait(1s);
-        std::map<const Node*, int> before;
-        for (const Node* bubble : bubbles()) before[bubble] = bubble->opacity();
-        player.moveTo(player.inLayer(head + kShowerGrip + Point{1, 0}), 0s);
-        std::vector<Point> rinsed;
-        for (const Node* bubble : bubbles()) {
-            if (bubble->opacity() < before[bubble]) rinsed.push_back(bubble->position());
-        }
-        ASSERT_GT(rinsed.size(), 20u);
-        std::vector<Point> water;  // Over a moment.
-        for (int moment = 0; moment < 10; ++moment) {
-            for (const Node* jet : player.inSight("shower_view1_particle.plist")) {
-                for (const Point drop : dynamic_cast<const Particles&>(*jet).particlePositions()) {
-                    water.push_back(game.layer().toLocal(drop));
+    for (const std::uint32_t seed : {1, 2, 3, 4, 5, 6}) {
+        game.seed = seed;
+        takeBackTool(1, "BBP_2Shower.png", kArrow);
+        for (const Point head : {Point{500, 640}, {740, 640}, {617, 730}, {617, 240}}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", the head at " << head.x << ", " << head.y);
+            const auto [rinsed, water] = rinseOnce(head);
+            ASSERT_GT(rinsed.size(), 20u);
+            const auto wet = [&](Point bubble) {
+                const Point way = bubble - head;
+                const float far = std::hypot(way.x, way.y);
+                const float halfWidth = std::asin(std::min(kOnBubble / far, 1.0f));
+                return std::ranges::any_of(water, [&](Point drop) {
+                    const Point out = drop - head;
+                    const float aside = std::atan2(out.x * way.y - out.y * way.x, out.x * way.x + out.y * way.y);
+                    return std::hypot(out.x, out.y) >= far - kOnBubble && std::abs(aside) <= halfWidth;
+                });
+            };
+            const float lowest = std::ranges::min(rinsed, {}, &Point::y).y;
+            for (const Point bubble : rinsed) {
+                if (bubble.y < lowest + kFarRow && std::abs(bubble.x - head.x) <= head.y - bubble.y) {
+                    EXPECT_TRUE(wet(bubble))
+                        << "no water at the far end, on the bubble at " << bubble.x << ", " << bubble.y;
+                }
+                if (bubble.y < head.y - kBelowTheHead) {
+                    ++below;
+                    dry += !wet(bubble);
                 }
             }
-            player.wait(0.05s);
+            EXPECT_GE(std::ranges::min(water, {}, &Point::y).y, lowest - kPastTheFarEnd)
+                << "the water falls on past her";
         }
-        const auto wet = [&](Point bubble) {
-            return std::ranges::any_of(water, [&](Point drop) { return distance(drop, bubble) < kOnBubble; });
-        };
-        const float lowest = std::ranges::min(rinsed, {}, &Point::y).y;
-        for (const Point bubble : rinsed) {
-            if (bubble.y < lowest + kFarRow && std::abs(bubble.x - head.x) <= head.y - bubble.y) {
-                EXPECT_TRUE(wet(bubble)) << "no water at the far end, on the bubble at " << bubble.x << ", "
-                                         << bubble.y;
-            }
-            if (bubble.y < head.y - kBelowTheHead) {
-                ++below;
-                dry += !wet(bubble);
-            }
-        }
-        EXPECT_GE(std::ranges::min(water, {}, &Point::y).y, lowest - kPastTheFarEnd) << "the water falls on past her";
     }
     EXPECT_LE(dry * 8, below) << dry << " of the " << below << " bubbles rinsed well below the head get no water";
 }
@@ -515,12 +536,18 @@ TEST_F(SpaToolArt, TheTanSpraysMistLeavesItsMouthAndLiesOnHerBackWhereItTans) {
         const auto& mist = dynamic_cast<const Particles&>(player.find("spray.plist"));
         const Point mouth = game.layer().toLocal(mist.toWorld({}));
         EXPECT_GT(inkAround("BBP_9TanSprayMove.png", mouth, 8), 0.3) << "the mist leaves no mouth";
-        std::vector<Point> puffs;
-        for (const Point puff : mist.particlePositions()) puffs.push_back(game.layer().toLocal(puff));
-        ASSERT_GT(puffs.size(), 40u);
+        const auto inLayer = [&](std::optional<std::size_t> emitter) {
+            std::vector<Point> points;
+            for (const Point point : mist.particlePositions(emitter)) points.push_back(game.layer().toLocal(point));
+            return points;
+        };
+        // Its file blows puffs of mist first and then dots that glint in them: where the mist lies is its puffs.
+        const std::vector<Point> blown = inLayer({});
+        const std::vector<Point> puffs = inLayer(0);
+        ASSERT_GT(puffs.size(), 20u);
         const auto astray = std::ranges::count_if(
-            puffs, [&](Point puff) { return puff.y < kWaist || alphaAt(skin, pixelOf(body, puff)) <= 128; });
-        EXPECT_LE(astray, std::ssize(puffs) / 20) << "of " << puffs.size() << " puffs";
+            blown, [&](Point speck) { return speck.y < kWaist || alphaAt(skin, pixelOf(body, speck)) <= 128; });
+        EXPECT_LE(astray, std::ssize(blown) / 20) << "of " << blown.size() << " puffs and dots";
         EXPECT_TRUE(std::ranges::any_of(puffs, [&](Point puff) { return distance(puff, kTanned) < 30; }))
             << "no mist where it tans";
         // The spray tans where its box holds the spot.

@@ -117,11 +117,12 @@ void Particles::restoreFromFile() {
     }
 }
 
-std::vector<Point> Particles::particlePositions() const {
+std::vector<Point> Particles::particlePositions(std::optional<std::size_t> emitter) const {
     const Transform world = toWorldTransform();
     std::vector<Point> positions;
-    for (const Swarm& swarm : state_->swarms) {
-        for (const Particle& particle : swarm.particles) {
+    for (std::size_t i = 0; i < state_->swarms.size(); ++i) {
+        if (emitter && i != *emitter) continue;
+        for (const Particle& particle : state_->swarms[i].particles) {
             positions.push_back(world.apply(particle.position) + state_->lag(particle, world.apply({})));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ public:
     /// Gives back the life, colours, angles and position variance of the file.
     void restoreFromFile();
 
-    /// Where the living particles are on the canvas.
-    std::vector<Point> particlePositions() const;
+    /// Where the living particles are on the canvas: all of them, or those of the emitter with that index in the file.
+    std::vector<Point> particlePositions(std::optional<std::size_t> emitter = {}) const;
 
 protected:
     void advance(float seconds) override;

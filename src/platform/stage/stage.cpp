@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/audio/audio.h"
+#include "platform/core/test_hooks.h"
 #include "platform/render/painter.h"
 
 namespace mq {
@@ -81,6 +82,26 @@ void Stage::drawComing(Painter& painter) {
     if (outgoing_ && fadeElapsed_ / fade_ < 0.5 && running_) running_->paint(painter, {});
 }
 
+// The clock stops first, and only then are the touches that have begun marked (the clock, the mark and the count are
+// sequentially consistent atomics, so every thread sees their writes in one order). On the game's thread a begin
+// counts itself first; then each begin, move, end and step reads whether the clock runs, then cancels the held touch
+// if it is marked, and then acts on what it read first. Hence, however the threads meet:
+// - A begin that finds the clock running before the pause was counted before the clock stopped, so the mark takes it
+//   in and the touch is cancelled at its next event or step; one that finds it running after the resume is marked
+//   only if it was counted before the mark, and is then cancelled too, which is safe. One that finds the clock
+//   stopped is no one's.
+// - A move, an end or a step that finds the clock running came before the pause, or after the resume, which follows
+//   the mark and so lets it be seen: the held touch is cancelled before anything is delivered.
+// - One that finds the clock stopped delivers nothing. An end then cancels the held touch even if the mark is not yet
+//   written, so its holders hear it end.
+// Reading the mark before the clock would let a pause and a resume fall between the two reads and leave the touch
+// live; marking before stopping would let a touch begin between the two writes, unmarked and live.
+void Stage::pause() {
+    paused_ = true;
+    MARQUELLE_HOOK(withinPause);
+    interrupted_ = touchesBegun_.load();
+}
+
 void Stage::touchBegan(Point canvas) {
     const std::uint64_t touch = ++touchesBegun_;
     const bool live = thenCancelInterrupted(takesInput());
@@ -104,7 +125,7 @@ void Stage::touchEnded(Point canvas) {
 }
 
 bool Stage::thenCancelInterrupted(bool read) {
-    if (afterClockRead_) afterClockRead_();
+    MARQUELLE_HOOK(afterClockRead);
     if (heldTouch_ <= interrupted_) cancelTouch();
     return read;
 }

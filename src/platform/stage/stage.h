@@ -44,9 +44,7 @@ public:
     /// from the game: its holders hear its end, once, as a cancelled touch where the game last saw it, before any
     /// more of it and before the next step, also if the clock runs again by then. Nothing more of that touch reaches
     /// them; one that begins after the pause is not touched by it.
-    void pause() {
-        pauseWith([] {});
-    }
+    void pause();
     /// Called after `pause` has returned.
     void resume() { paused_ = false; }
     bool paused() const { return paused_; }
@@ -58,29 +56,6 @@ public:
 
 private:
     friend class Node;
-    /// Only tests define it: it reaches the moment between stopping the clock and marking the touches.
-    friend struct PauseWindow;
-
-    // The clock stops first, and only then are the touches that have begun marked (the clock, the mark and the count
-    // are sequentially consistent atomics, so every thread sees their writes in one order). On the game's thread a
-    // begin counts itself first; then each begin, move, end and step reads whether the clock runs, then cancels the
-    // held touch if it is marked, and then acts on what it read first. Hence, however the threads meet:
-    // - A begin that finds the clock running before the pause was counted before the clock stopped, so the mark takes
-    //   it in and the touch is cancelled at its next event or step; one that finds it running after the resume is
-    //   marked only if it was counted before the mark, and is then cancelled too, which is safe. One that finds the
-    //   clock stopped is no one's.
-    // - A move, an end or a step that finds the clock running came before the pause, or after the resume, which
-    //   follows the mark and so lets it be seen: the held touch is cancelled before anything is delivered.
-    // - One that finds the clock stopped delivers nothing. An end then cancels the held touch even if the mark is not
-    //   yet written, so its holders hear it end.
-    // Reading the mark before the clock would let a pause and a resume fall between the two reads and leave the
-    // touch live; marking before stopping would let a touch begin between the two writes, unmarked and live.
-    template <class Between>
-    void pauseWith(Between between) {
-        paused_ = true;
-        between();
-        interrupted_ = touchesBegun_.load();
-    }
 
     bool takesInput() const { return running_ && !paused_ && !changingScene(); }
     /// Cancels the touch that is held if a pause came after it began, and hands back `read`, which the caller read of
@@ -107,8 +82,6 @@ private:
     std::atomic<std::uint64_t> interrupted_ = 0;   ///< The last touch that began before a pause.
 
     std::atomic<bool> paused_ = false;
-    /// Only tests set it: it runs on the game's thread between an event's or a step's read of the clock and its cancel.
-    std::function<void()> afterClockRead_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+// Moments inside the platform at which a test steps in, to bring about an order of events that it cannot time from
+// outside. In the game `MARQUELLE_HOOK` is nothing and no hook exists. A file that reaches a hook is named in
+// `hooked_sources` (src/CMakeLists.txt), which builds it a second time with MARQUELLE_TEST_HOOKS for the tests, and
+// links that copy with the game's build of every other file: so nothing that a header declares, no member and no
+// friend, may depend on MARQUELLE_TEST_HOOKS.
+#ifdef MARQUELLE_TEST_HOOKS
+
+#include <functional>
+
+namespace mq::hooks {
+
+/// On the pausing thread, between stopping the clock and marking the touches that have begun.
+inline std::function<void()> withinPause;
+/// On the game's thread, between an event's or a step's read of the clock and its cancel of an interrupted touch.
+inline std::function<void()> afterClockRead;
+
+inline void reach(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+}  // namespace mq::hooks
+
+#define MARQUELLE_HOOK(name) ::mq::hooks::reach(::mq::hooks::name)
+
+#else
+
+#define MARQUELLE_HOOK(name) static_cast<void>(0)
+
+#endif
