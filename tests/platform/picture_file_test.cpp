@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "platform/drawing_fixture.h"
@@ -93,6 +94,27 @@ std::string inkedJpeg(J_COLOR_SPACE space, std::array<std::uint8_t, 4> inverted)
         jpeg_set_quality(&info, 100, TRUE);
         EXPECT_TRUE(info.write_Adobe_marker);
     });
+}
+
+/// A flat grey picture of 128 x 128 as libjpeg writes it with a restart mark after each MCU of 16 x 16, with each mark
+/// as `rewrite` gives it from the number of marks before it and its own two bytes.
+std::string restartedJpeg(const std::function<std::string(int before, const std::string& mark)>& rewrite) {
+    const std::string written = test::writeJpeg(128, 128, 3, JCS_RGB, std::vector<JSAMPLE>(128 * 128 * 3, 128),
+                                                [](jpeg_compress_struct& info) { info.restart_interval = 1; });
+    const std::size_t scan = written.find("\xff\xda");
+    std::string rewritten = written.substr(0, scan);
+    int marks = 0;
+    // In coded data a 0xff is followed by a stuffed zero or by a marker.
+    for (std::size_t i = scan; i < written.size(); ++i) {
+        const auto next = static_cast<std::uint8_t>(i + 1 < written.size() ? written[i + 1] : 0);
+        if (written[i] != '\xff' || next < 0xd0 || next > 0xd7) {
+            rewritten += written[i];
+            continue;
+        }
+        rewritten += rewrite(marks++, written.substr(i++, 2));
+    }
+    EXPECT_EQ(marks, 63);
+    return rewritten;
 }
 
 /// A grey picture of 1024 x 1024 that libjpeg writes in a few kilobytes.
@@ -204,6 +226,9 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
         {"halved.jpg", backdrop.substr(0, backdrop.size() / 2), false, "it is cut short"},
         {"begun.jpg", backdrop.substr(0, backdrop.find("\xff\xda") + 1000), false, "it is cut short"},
         {"unended.jpg", backdrop.substr(0, backdrop.size() - 2), false, "it is cut short"},
+        {"resync.jpg",
+         restartedJpeg([](int before, const std::string& mark) { return before == 4 ? "\xff\xd0" : mark; }), false,
+         "found marker 0xd0 instead of RST4"},
         // Room for the worst that its coded data can hold and 16 MB more, 23 MB in all, where 16 bytes for each pixel
         // would allow 33.
         {"appended.jpg", greyPicture(), true, "it is far larger than its pixels can need", std::uintmax_t{24} << 20},
@@ -316,6 +341,7 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
          {128, 128},
          grey},
         {"restarted.jpg", greyJpeg(128, 128, kBaseline, jpegScan(0, 63, intervals), restarted), {128, 128}, grey},
+        {"padded.jpg", restartedJpeg([](int, const std::string& mark) { return '\xff' + mark; }), {128, 128}, grey},
         {"trailer.jpg", backdrop + notes, {1280, 768}, backdropCorner},
         {"twice.jpg", backdrop + greyPicture(), {1280, 768}, backdropCorner, std::uintmax_t{4} << 20},
         {"moving.jpg", greyPicture(), {1024, 1024}, grey, std::uintmax_t{20} << 20},
