@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <random>
 
 #include "platform/drawing_fixture.h"
 #include "platform/render/image_file.h"
@@ -92,6 +94,33 @@ std::string inkedJpeg(J_COLOR_SPACE space, std::array<std::uint8_t, 4> inverted)
         jpeg_set_quality(&info, 100, TRUE);
         EXPECT_TRUE(info.write_Adobe_marker);
     });
+}
+
+/// A flat grey picture of 128 x 128 as libjpeg writes it with a restart mark after each MCU of 16 x 16, with each mark
+/// as `rewrite` gives it from the number of marks before it and its own two bytes.
+std::string restartedJpeg(const std::function<std::string(int before, const std::string& mark)>& rewrite) {
+    const std::string written = test::writeJpeg(128, 128, 3, JCS_RGB, std::vector<JSAMPLE>(128 * 128 * 3, 128),
+                                                [](jpeg_compress_struct& info) { info.restart_interval = 1; });
+    const std::size_t scan = written.find("\xff\xda");
+    std::string rewritten = written.substr(0, scan);
+    int marks = 0;
+    // In coded data a 0xff is followed by a stuffed zero or by a marker.
+    for (std::size_t i = scan; i < written.size(); ++i) {
+        const auto next = static_cast<std::uint8_t>(i + 1 < written.size() ? written[i + 1] : 0);
+        if (written[i] != '\xff' || next < 0xd0 || next > 0xd7) {
+            rewritten += written[i];
+            continue;
+        }
+        rewritten += rewrite(marks++, written.substr(i++, 2));
+    }
+    EXPECT_EQ(marks, 63);
+    return rewritten;
+}
+
+/// A grey picture of 1024 x 1024 that libjpeg writes in a few kilobytes.
+std::string greyPicture() {
+    return test::writeJpeg(1024, 1024, 1, JCS_GRAYSCALE, std::vector<JSAMPLE>(1024 * 1024, 128),
+                           [](jpeg_compress_struct&) {});
 }
 
 /// Writes the file, with so many bytes more that are never written, and then a PNG's end mark again.
@@ -194,6 +223,15 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
         {"endless.png", std::string(flag).insert(33, endless), false, "it is cut short"},
         {"overlong.png", overlong, false, "it is cut short"},
         {"half.jpg", halfBackdrop, false, "premature end of data segment"},
+        {"halved.jpg", backdrop.substr(0, backdrop.size() / 2), false, "it is cut short"},
+        {"begun.jpg", backdrop.substr(0, backdrop.find("\xff\xda") + 1000), false, "it is cut short"},
+        {"unended.jpg", backdrop.substr(0, backdrop.size() - 2), false, "it is cut short"},
+        {"resync.jpg",
+         restartedJpeg([](int before, const std::string& mark) { return before == 4 ? "\xff\xd0" : mark; }), false,
+         "found marker 0xd0 instead of RST4"},
+        // Room for the worst that its coded data can hold and 16 MB more, 23 MB in all, where 16 bytes for each pixel
+        // would allow 33.
+        {"appended.jpg", greyPicture(), true, "it is far larger than its pixels can need", std::uintmax_t{24} << 20},
         {"extraneous.jpg", std::string(backdrop).insert(backdrop.size() - 2, 64, '\x12'), false,
          "extraneous bytes before marker"},
         {"scans.jpg", greyJpeg(1280, 768, kProgressive, manyScans), false, "it has more scans than any real picture"},
@@ -287,6 +325,14 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
     std::string filled = greyJpeg(128, 128, kBaseline, scan16.substr(0, scan16.size()) + "\xff");
     filled.insert(filled.find("\xff\xc0"), "\xff\xff");
     const std::string white40 = whiteRows(40, 40);
+    // What phones and editors leave after the end mark: notes of every byte, and a second picture.
+    const std::string backdrop = *files::read("CharacterSelectionBG.jpg");
+    const Pixels backdropPixels = image_file::decode(backdrop).value();
+    const std::uint8_t* corner =
+        &backdropPixels.rgba[std::size_t{4} * backdropPixels.width * (backdropPixels.height - 1)];
+    const Rgba backdropCorner{corner[0], corner[1], corner[2]};
+    std::string notes;
+    for (int i = 0; i < 64 << 10; ++i) notes += static_cast<char>(i * 131);
 
     const std::vector<Valid> pictures = {
         {"filled.jpg", filled, {128, 128}, grey},
@@ -295,6 +341,10 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
          {128, 128},
          grey},
         {"restarted.jpg", greyJpeg(128, 128, kBaseline, jpegScan(0, 63, intervals), restarted), {128, 128}, grey},
+        {"padded.jpg", restartedJpeg([](int, const std::string& mark) { return '\xff' + mark; }), {128, 128}, grey},
+        {"trailer.jpg", backdrop + notes, {1280, 768}, backdropCorner},
+        {"twice.jpg", backdrop + greyPicture(), {1280, 768}, backdropCorner, std::uintmax_t{4} << 20},
+        {"moving.jpg", greyPicture(), {1024, 1024}, grey, std::uintmax_t{20} << 20},
         {"refined.jpg", greyJpeg(64, 64, kProgressive, refined), {64, 64}, grey},
         {"widest.jpg", greyJpeg(4094, 8, kBaseline, jpegScan(0, 63, std::string(512 * 2 / 8, '\0'))), {4094, 8}, grey},
         {"widest.png", png(4094, 1, whiteRows(4094, 1)), {4094, 1}, kLit},
@@ -337,6 +387,64 @@ TEST(PictureFile, TheDecoderItselfRefusesASideLongerThanTheGameDraws) {
                                                : "it is too large, 4095 x " + std::string(file == jpeg ? "8" : "1") +
                                                      " where a side may be at most 4094");
         }
+    }
+}
+
+// However much a file has grown since the loader weighed it. The grey picture's coded data may take 7 MB at worst.
+TEST(PictureFile, TheDecoderItselfRefusesAJpegFarLargerThanItsPixelsCanNeed) {
+    for (const std::size_t after : {std::size_t{20} << 20, std::size_t{24} << 20}) {
+        SCOPED_TRACE(after);
+        std::string failure;
+        const auto pixels = image_file::decode(greyPicture() + std::string(after, '\0'), failure);
+        EXPECT_EQ(pixels.has_value(), after == std::size_t{20} << 20);
+        EXPECT_EQ(failure, pixels ? "" : "it is far larger than its pixels can need");
+    }
+}
+
+/// Samples of 0 or 255 at random, which give DCT coefficients as large as any picture's.
+std::vector<JSAMPLE> extremes(std::size_t count) {
+    std::mt19937 random(7);
+    std::vector<JSAMPLE> samples(count);
+    for (JSAMPLE& sample : samples) sample = random() % 2 == 0 ? 0 : 255;
+    return samples;
+}
+
+/// Gives each of the table's symbols a code of 16 bits, the longest there is.
+void codeInSixteenBits(JHUFF_TBL& table) {
+    int symbols = 0;
+    for (int length = 1; length <= 16; ++length) {
+        symbols += table.bits[length];
+        table.bits[length] = 0;
+    }
+    table.bits[16] = static_cast<UINT8>(symbols);
+}
+
+// The largest that an encoder writes, at quality 100, without subsampling and with the longest codes, or progressive
+// with a restart mark after each MCU, fits in the room that the loader allows for coded data, notes aside.
+TEST(PictureFile, TheLargestPicturesThatEncodersWriteFitTheRoomForCodedData) {
+    const auto fullColour = [](bool progressive) {
+        return [progressive](jpeg_compress_struct& info) {
+            jpeg_set_quality(&info, 100, TRUE);
+            for (int i = 0; i < info.num_components; ++i)
+                info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+            if (progressive) {
+                jpeg_simple_progression(&info);
+                info.restart_interval = 1;
+                return;
+            }
+            for (JHUFF_TBL* table : {info.dc_huff_tbl_ptrs[0], info.dc_huff_tbl_ptrs[1], info.ac_huff_tbl_ptrs[0],
+                                     info.ac_huff_tbl_ptrs[1]})
+                codeInSixteenBits(*table);
+        };
+    };
+    const std::vector<JSAMPLE> samples = extremes(std::size_t{1280} * 768 * 3);
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "sequential");
+        const std::string file = test::writeJpeg(1280, 768, 3, JCS_RGB, samples, fullColour(progressive));
+        std::string failure;
+        const auto measured = image_file::measure(file, failure);
+        ASSERT_TRUE(measured) << failure;
+        EXPECT_GT(measured->mostBytes - (std::uint64_t{16} << 20), file.size());
     }
 }
 

@@ -904,8 +904,10 @@ TEST_F(Drawing, AJpegGivesItsSizeAndItsPixels) {
     const auto* backdrop = scene->add<Sprite>("CharacterSelectionBG.jpg", kCentre);
     EXPECT_EQ(backdrop->size(), (Size{1280, 768}));
     EXPECT_NE(shoot().at(512, 384), kDark);
+    // Only its scans lead to its end, so it is found cut short when it is first drawn.
     files::replace(folder + "/cut.jpg", files::read(backdrop->image())->substr(0, 5000));
-    EXPECT_EQ(Sprite("cut.jpg").size(), Size{});
+    scene->add<Sprite>("cut.jpg", kCentre);
+    shoot();
     EXPECT_THAT(log, ElementsAre("missing asset cut.jpg: it is cut short"));
 }
 

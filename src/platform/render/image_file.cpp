@@ -26,7 +26,7 @@ std::optional<Measured> measure(std::istream& file, std::string& failure) {
     }
     file.clear();
     file.seekg(0);
-    auto measured = isJpeg ? jpeg_file::measure(file, fileBytes, failure) : png_file::measure(file, fileBytes, failure);
+    auto measured = isJpeg ? jpeg_file::measure(file, failure) : png_file::measure(file, fileBytes, failure);
     if (!measured) return std::nullopt;
     if (auto refusal =
             limits::refusalOfSize(static_cast<std::uint32_t>(measured->size.width),

@@ -10,13 +10,11 @@
 // After it.
 #include <jerror.h>
 
-#include "platform/render/file_tail.h"
 #include "platform/render/picture_limits.h"
 
 namespace mq::jpeg_file {
 namespace {
 
-using namespace std::string_view_literals;
 using namespace image_file::limits;
 
 /// libjpeg's own progressive pictures have 10 scans, and searching encoders use a few dozen. Each scan walks the whole
@@ -156,18 +154,50 @@ std::string jpegFailure(Jpeg& jpeg) {
     return message.data();
 }
 
+/// The most bytes that the scans of a valid Huffman-coded JPEG of this header can hold, with notes, tables and what
+/// follows its end mark besides.
+///
+/// Eight-bit samples give a DC difference of at most 11 bits and an AC coefficient of at most 10, each behind a code
+/// of at most 16 bits, and a sequential file codes each block once: 27 + 63 x 26 bits. A progressive file spends as
+/// much on a coefficient over all its scans: one code where it first is not zero, then each bit of its value once, a
+/// DC's point transform of up to 13 bits adding 2. Besides, each scan that holds a coefficient, its first and at most
+/// 13 refinements, may spend a bit on it while it is zero (in a run of 16 zeros), and each scan of AC coefficients,
+/// which holds one component, 16 bits on each of its blocks (the end of its band); more than `kMostJpegScans` scans
+/// are refused. Every coded byte may be 0xff and take a stuffed zero, and each restart interval, of an MCU at least,
+/// ends in a padded byte, its stuffed zero, a fill byte (writers put one at most) and its two-byte mark.
+std::uint64_t mostJpegBytes(const jpeg_decompress_struct& info) {
+    constexpr std::uint64_t kSequentialBlockBits = 27 + 63 * 26;
+    constexpr std::uint64_t kProgressiveBlockBits = 29 + 63 * 26 + 64 * 14;
+    constexpr std::uint64_t kScanBlockBits = 16;
+    constexpr std::uint64_t kIntervalBytes = 5;
+    // Blocks as the MCUs lay them out, which is as many as a scan of one component alone reads, or more.
+    const std::uint64_t mcusAcross = (info.image_width + 8 * info.max_h_samp_factor - 1) / (8 * info.max_h_samp_factor);
+    const std::uint64_t mcusDown = (info.image_height + 8 * info.max_v_samp_factor - 1) / (8 * info.max_v_samp_factor);
+    std::uint64_t blocks = 0;
+    std::uint64_t largest = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        const jpeg_component_info& component = info.comp_info[i];
+        const std::uint64_t its = mcusAcross * component.h_samp_factor * mcusDown * component.v_samp_factor;
+        blocks += its;
+        largest = std::max(largest, its);
+    }
+    const std::uint64_t scanBlocks = info.progressive_mode ? largest * kMostJpegScans : blocks;
+    const std::uint64_t bits = info.progressive_mode ? blocks * kProgressiveBlockBits + scanBlocks * kScanBlockBits
+                                                     : blocks * kSequentialBlockBits;
+    return kSpareBytes + 2 * ((bits + 7) / 8) + scanBlocks * kIntervalBytes;
+}
+
 /// Why a JPEG of this header is refused before its pixels are read, if it is. Arithmetic coding can code a flat
 /// block in a fraction of a bit, so no length of data tells how much a file can hold, and phones' decoders seldom
 /// read it.
 std::optional<std::string> refusalOfJpeg(const jpeg_decompress_struct& info, std::uint64_t fileBytes) {
-    if (auto refusal = refusalOfSize(info.image_width, info.image_height, fileBytes,
-                                     mostBytes(info.image_width, info.image_height)))
+    if (auto refusal = refusalOfSize(info.image_width, info.image_height, fileBytes, mostJpegBytes(info)))
         return refusal;
     if (info.arith_code) return "it is coded arithmetically, which the game does not read";
     return std::nullopt;
 }
 
-std::optional<Size> measureJpeg(std::istream& file, std::string& failure) {
+std::optional<image_file::Measured> measureJpeg(std::istream& file, std::string& failure) {
     Jpeg jpeg;
     const JpegReader destroyed = jpegReader(jpeg);
     jpeg.stream = &file;
@@ -180,51 +210,61 @@ std::optional<Size> measureJpeg(std::istream& file, std::string& failure) {
         failure = std::move(*refusal);
         return std::nullopt;
     }
-    return Size{static_cast<float>(jpeg.info.image_width), static_cast<float>(jpeg.info.image_height)};
+    const Size size{static_cast<float>(jpeg.info.image_width), static_cast<float>(jpeg.info.image_height)};
+    return image_file::Measured{size, mostJpegBytes(jpeg.info)};
 }
 
-/// How many of `bytes` are coded data, up to the marker that ends the scan, counting no further than `enough`: a zero
+/// How many bytes are coded data, up to the marker that ends the scan, counting no further than `enough`: a zero
 /// stuffed after 0xff is not, nor is a restart mark between intervals, nor a fill byte before a marker.
-std::uint64_t codedBytes(const JOCTET* bytes, std::size_t count, std::uint64_t enough) {
-    std::uint64_t coded = 0;
-    for (std::size_t i = 0; i < count && coded < enough; ++i) {
+struct CodedData {
+    std::uint64_t bytes = 0;
+    /// The bytes ended before the marker, and before there were enough.
+    bool cutShort = false;
+};
+
+CodedData codedData(const JOCTET* bytes, std::size_t count, std::uint64_t enough) {
+    CodedData coded;
+    for (std::size_t i = 0; i < count && coded.bytes < enough; ++i) {
         if (bytes[i] != 0xff) {
-            ++coded;
+            ++coded.bytes;
             continue;
         }
         if (i + 1 == count) break;
         const JOCTET next = bytes[i + 1];
         if (next == 0x00) {
-            ++coded;
+            ++coded.bytes;
             ++i;
         } else if (next >= 0xd0 && next <= 0xd7) {
             ++i;
         } else if (next != 0xff) {
-            break;
+            return coded;
         }
     }
+    coded.cutShort = coded.bytes < enough;
     return coded;
 }
 
 /// Huffman coding spends at least a bit on each block of each component of a scan that codes their first
 /// coefficient, so the first scan's own coded data must hold that many bits; a band of later coefficients may end
 /// 32,767 blocks in one code. The scans after it are read, and their damage found, before the pixels are made.
-bool firstScanCanHoldItsBlocks(const jpeg_decompress_struct& info) {
-    if (info.progressive_mode && info.Ss != 0) return true;
+std::optional<std::string> refusalOfFirstScan(const jpeg_decompress_struct& info) {
+    if (info.progressive_mode && info.Ss != 0) return std::nullopt;
     std::uint64_t blocks = 0;
     for (int i = 0; i < info.comps_in_scan; ++i) {
         const jpeg_component_info& component = *info.cur_comp_info[i];
         blocks += std::uint64_t{component.width_in_blocks} * component.height_in_blocks;
     }
     const std::uint64_t needed = (blocks + 7) / 8;
-    return codedBytes(info.src->next_input_byte, info.src->bytes_in_buffer, needed) >= needed;
+    const CodedData coded = codedData(info.src->next_input_byte, info.src->bytes_in_buffer, needed);
+    if (coded.bytes >= needed) return std::nullopt;
+    if (coded.cutShort) return kCutShort;
+    return "its scans are too short to hold the pixels that its header gives";
 }
 
 /// Why a JPEG whose header has been read is refused before memory is taken for its pixels, if it is.
 std::optional<std::string> refusalBeforePixels(const jpeg_decompress_struct& info, std::uint64_t fileBytes) {
     if (auto refusal = refusalOfJpeg(info, fileBytes)) return refusal;
-    if (!firstScanCanHoldItsBlocks(info)) return "its scans are too short to hold the pixels that its header gives";
-    return std::nullopt;
+    return refusalOfFirstScan(info);
 }
 
 /// CMYK as libjpeg gives it, into RGBA in the same memory. Adobe stores it inverted, 255 for no ink.
@@ -281,15 +321,8 @@ std::optional<Pixels> decodeJpeg(std::string_view bytes, std::string& failure) {
 
 bool mayBe(std::string_view start) { return start.starts_with("\xff\xd8"); }
 
-std::optional<image_file::Measured> measure(std::istream& file, std::uint64_t fileBytes, std::string& failure) {
-    const auto size = measureJpeg(file, failure);
-    if (!size) return std::nullopt;
-    if (!image_file::endsWithMark(file, fileBytes, "\xff\xd9"sv)) {
-        failure = kCutShort;
-        return std::nullopt;
-    }
-    return image_file::Measured{
-        *size, mostBytes(static_cast<std::uint32_t>(size->width), static_cast<std::uint32_t>(size->height))};
+std::optional<image_file::Measured> measure(std::istream& file, std::string& failure) {
+    return measureJpeg(file, failure);
 }
 
 std::optional<Pixels> decode(std::string_view bytes, std::string& failure) { return decodeJpeg(bytes, failure); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -13,8 +12,10 @@ namespace mq::jpeg_file {
 
 /// Whether the bytes begin as a JPEG file does.
 bool mayBe(std::string_view start);
-/// Its header and its last bytes, from a file of so many bytes.
-std::optional<image_file::Measured> measure(std::istream& file, std::uint64_t fileBytes, std::string& failure);
+/// Its header. Only its scans lead to its end mark, and libjpeg reads nothing after it, so a file cut short after its
+/// header is refused when it is decoded, and what phones and editors append after the end mark is never taken for
+/// damage.
+std::optional<image_file::Measured> measure(std::istream& file, std::string& failure);
 std::optional<Pixels> decode(std::string_view bytes, std::string& failure);
 
 }  // namespace mq::jpeg_file
