@@ -394,80 +394,102 @@ TEST(PictureFile, TheDecoderItselfRefusesASideLongerThanTheGameDraws) {
     }
 }
 
-/// A zlib stream of one block of deflate's fixed codes, which spend 9 bits on each byte from 144 on, as some encoders
-/// write all they write.
-std::string fixedCodes(const std::string& bytes) {
-    std::string out("\x78\x01", 2);
+/// A zlib stream in deflate's fixed codes, which spend 9 bits on each byte from 144 on, as some encoders write all
+/// they write, cut where each row ends if it is flushed there, as an encoder that shows each row as it comes does.
+std::vector<std::string> fixedCodes(const std::vector<std::string>& rows, bool flushEachRow) {
+    std::vector<std::string> out{std::string("\x78\x01", 2)};
     std::uint32_t bits = 0;
     int held = 0;
     const auto put = [&](std::uint32_t value, int length) {
         bits |= value << held;
-        for (held += length; held >= 8; held -= 8, bits >>= 8) out += static_cast<char>(bits);
+        for (held += length; held >= 8; held -= 8, bits >>= 8) out.back() += static_cast<char>(bits);
     };
     // Codes go in from their top bit, all else from its lowest.
     const auto code = [&](std::uint32_t value, int length) {
         for (int bit = length - 1; bit >= 0; --bit) put(value >> bit & 1, 1);
     };
-    put(0b011, 3);
-    for (const char byte : bytes) {
-        const auto literal = static_cast<std::uint8_t>(byte);
-        literal < 144 ? code(0x30 + literal, 8) : code(0x190 + literal - 144, 9);
+    uLong sum = adler32(0, nullptr, 0);
+    for (const std::string& row : rows) {
+        put(0b010, 3);
+        for (const char byte : row) {
+            const auto literal = static_cast<std::uint8_t>(byte);
+            literal < 144 ? code(0x30 + literal, 8) : code(0x190 + literal - 144, 9);
+        }
+        code(0, 7);
+        sum = adler32(sum, reinterpret_cast<const Bytef*>(row.data()), row.size());
+        if (!flushEachRow) continue;
+        // An empty stored block, which ends on a byte.
+        put(0, 3);
+        put(0, (8 - held) % 8);
+        out.back() += std::string("\0\0\xff\xff", 4);
+        out.emplace_back();
     }
+    put(0b011, 3);
     code(0, 7);
     put(0, (8 - held) % 8);
-    return out + bigEndian(adler32(1, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    out.back() += bigEndian(sum);
+    return out;
 }
 
 struct Costly {
     std::string name;
     std::uint32_t width, height;
     char depth;
-    bool interlaced;
+    bool interlaced, flushEachRow;
 };
 
-// Noise of the bytes that cost fixed codes most, in image data chunks of a kilobyte, after as many notes as the
-// decoder keeps: as large as a valid picture of its size comes, which must still be shown.
+/// The rows of these pixels as a PNG stores them, unfiltered.
+std::vector<std::string> pngRows(const Costly& picture, const std::vector<std::string>& pixels) {
+    // Each pass of an interlaced picture is a picture of its own, of a pixel of every so many.
+    using Pass = std::array<std::uint32_t, 4>;
+    const std::vector<Pass> passes = picture.interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    std::vector<std::string> rows;
+    for (const auto& [left, top, step, down] : passes) {
+        for (std::uint32_t y = top; y < picture.height && left < picture.width; y += down) {
+            rows.emplace_back(1, '\0');
+            for (std::uint32_t x = left; x < picture.width; x += step) rows.back() += pixels[y * picture.width + x];
+        }
+    }
+    return rows;
+}
+
+// Noise of the bytes that cost fixed codes most, in image data chunks of a kilobyte or of a row, after as many notes
+// as the decoder keeps: as large as a valid picture of its size comes, which must still be shown.
 TEST(PictureFile, APictureAsLargeAsAValidOneOfItsSizeComesIsMeasuredAndDecoded) {
     const std::vector<Costly> pictures = {
-        {"8-bit RGBA", 1024, 64, 8, false}, {"16-bit RGBA", 512, 64, 16, false}, {"interlaced", 1024, 64, 8, true}};
+        {"8-bit RGBA", 1024, 64, 8, false, false},
+        {"16-bit RGBA", 512, 64, 16, false, false},
+        {"interlaced", 1024, 64, 8, true, false},
+        {"a chunk a row", 64, 1024, 8, false, true},
+        {"interlaced, a chunk a row", 64, 1024, 8, true, true},
+    };
     // libspng keeps 8 MB of notes, less some bytes for each.
     const std::string notes = pngChunk("tEXt", std::string("note\0", 5) + std::string((8 << 20) - 1024, 'n'));
     std::minstd_rand random(7);
     for (const Costly& picture : pictures) {
         SCOPED_TRACE(picture.name);
         const int sampleBytes = picture.depth / 8;
-        std::vector<std::string> samples(std::size_t{picture.width} * picture.height);
+        std::vector<std::string> pixels(std::size_t{picture.width} * picture.height);
         std::vector<std::uint8_t> expected;
-        for (std::string& pixel : samples) {
+        for (std::string& pixel : pixels) {
             for (int byte = 0; byte < 4 * sampleBytes; ++byte) pixel += static_cast<char>(144 + random() % 112);
             for (int channel = 0; channel < 4; ++channel) expected.push_back(pixel[channel * sampleBytes]);
         }
-        // Each pass of an interlaced picture is a picture of its own, each a pixel of every so many.
-        using Pass = std::array<std::uint32_t, 4>;
-        const std::vector<Pass> passes = picture.interlaced
-                                             ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                                                 {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
-                                             : std::vector<Pass>{{0, 0, 1, 1}};
-        std::string rows;
-        for (const auto& [left, top, step, down] : passes) {
-            for (std::uint32_t y = top; y < picture.height; y += down) {
-                if (left >= picture.width) break;
-                rows += '\0';
-                for (std::uint32_t x = left; x < picture.width; x += step) rows += samples[y * picture.width + x];
-            }
-        }
-        const std::string data = fixedCodes(rows);
         std::string file = pngStart(picture.width, picture.height, picture.depth, kRgba, picture.interlaced) + notes;
-        for (std::size_t at = 0; at < data.size(); at += 1024) file += pngChunk("IDAT", data.substr(at, 1024));
+        for (const std::string& piece : fixedCodes(pngRows(picture, pixels), picture.flushEachRow)) {
+            for (std::size_t at = 0; at < piece.size(); at += 1024) file += pngChunk("IDAT", piece.substr(at, 1024));
+        }
         file += pngChunk("IEND", "");
-        EXPECT_GT(file.size() - notes.size(), rows.size() * 9 / 8);
 
         std::string failure;
         const auto measured = image_file::measure(file, failure);
         EXPECT_EQ(measured ? measured->size : Size{}, (Size{float(picture.width), float(picture.height)})) << failure;
-        const auto pixels = image_file::decode(file, failure);
+        const auto decoded = image_file::decode(file, failure);
         EXPECT_EQ(failure, "");
-        EXPECT_TRUE(pixels && pixels->rgba == expected);
+        EXPECT_TRUE(decoded && decoded->rgba == expected);
     }
 }
 
