@@ -27,6 +27,7 @@ const std::vector<std::string> kOnAPhone = {
     "libjpeg.so.*",
     // On every phone.
     "libGLESv2.so.*",
+    "libz.so.*",
     "libc.so.*",
     "libm.so.*",
     "libstdc++.so.*",

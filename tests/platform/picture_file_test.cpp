@@ -40,11 +40,33 @@ std::string deflated(const std::string& bytes) {
     return out;
 }
 
-/// An 8-bit RGBA PNG, with `extra` chunks before its image data.
-std::string png(std::uint32_t width, std::uint32_t height, const std::string& data, const std::string& extra = "") {
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + extra + pngChunk("IDAT", deflated(data)) +
-           pngChunk("IEND", "");
+constexpr char kPalette = 3, kRgba = 6;
+
+/// Its signature and its header.
+std::string pngStart(std::uint32_t width, std::uint32_t height, char depth = 8, char colours = kRgba,
+                     bool interlaced = false) {
+    const std::string header =
+        bigEndian(width) + bigEndian(height) + std::string{depth, colours, '\0', '\0', static_cast<char>(interlaced)};
+    return std::string("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header);
+}
+
+/// An 8-bit RGBA PNG unless told, with `extra` chunks before its image data.
+std::string png(std::uint32_t width, std::uint32_t height, const std::string& data, const std::string& extra = "",
+                char depth = 8, char colours = kRgba) {
+    return pngStart(width, height, depth, colours) + extra + pngChunk("IDAT", deflated(data)) + pngChunk("IEND", "");
+}
+
+/// A picture of one pixel, of colour `index` of a palette of so many greys.
+std::string onePaletteIndex(int colours, int index, const std::string& extra = "") {
+    std::string palette;
+    for (int i = 0; i < colours; ++i) palette += std::string(3, static_cast<char>(i));
+    return png(1, 1, std::string{'\0', static_cast<char>(index)}, pngChunk("PLTE", palette) + extra, 8, kPalette);
+}
+
+/// A chunk whose checksum is wrong.
+std::string damaged(std::string chunk) {
+    chunk.back() ^= 1;
+    return chunk;
 }
 
 /// The image data of a white picture, unfiltered.
@@ -123,12 +145,27 @@ std::string greyPicture() {
                            [](jpeg_compress_struct&) {});
 }
 
-/// Writes the file, with so many bytes more that are never written, and then a PNG's end mark again.
-void write(const std::string& path, const std::string& bytes, std::uintmax_t hole = 0) {
+/// Writes the file, with so many bytes more that are never written, and then `after`.
+void write(const std::string& path, const std::string& bytes, std::uintmax_t hole = 0,
+           const std::string& after = pngChunk("IEND", "")) {
     files::replace(path, bytes);
     if (hole == 0) return;
     std::filesystem::resize_file(path, bytes.size() + hole);
-    std::ofstream(path, std::ios::binary | std::ios::app) << pngChunk("IEND", "");
+    std::ofstream(path, std::ios::binary | std::ios::app) << after;
+}
+
+/// A black 4094 x 4094 picture of 1-bit greys, whose image data deflate to a few kilobytes, after a private note of so
+/// many bytes: the file up to the note's data, and what follows that data.
+std::pair<std::string, std::string> afterALongNote(std::uint32_t noteBytes) {
+    const std::string note = bigEndian(noteBytes) + "prIv";
+    const std::string zeros(1 << 20, '\0');
+    auto sum = crc32(0, reinterpret_cast<const Bytef*>(note.data() + 4), 4);
+    for (std::uint32_t done = 0; done < noteBytes; done += zeros.size())
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(zeros.data()),
+                    std::min<std::uint32_t>(zeros.size(), noteBytes - done));
+    const std::string rows(std::size_t{4094} * (1 + 4094 / 8 + 1), '\0');
+    return {pngStart(4094, 4094, 1, 0) + note,
+            bigEndian(sum) + pngChunk("IDAT", deflated(rows)) + pngChunk("IEND", "")};
 }
 
 #if defined(__SANITIZE_THREAD__)
@@ -167,8 +204,9 @@ struct Damaged {
     /// Refused as soon as it is loaded, so that it has no size.
     bool atLoad;
     std::string why;
-    /// Bytes that follow, never written, and then a PNG's end mark again.
+    /// Bytes that follow, never written, and then `afterHole`.
     std::uintmax_t hole = 0;
+    std::string afterHole = pngChunk("IEND", "");
 };
 
 // Each is refused in one line that says why, shows nothing, and costs little time and memory, whether it comes from
@@ -202,6 +240,7 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     const std::string trailed = greyJpeg(4094, 4094, kBaseline, shortScan) + std::string(33'000, 'x') + "\xff\xd9";
     const std::string chromaOnly =
         greyJpeg(4094, 4094, kBaseline, jpegScan(0, 63, std::string(16'384, '\0'), 3), "", 3);
+    const auto [beforeNote, afterNote] = afterALongNote(256 << 20);
     std::filesystem::create_directory(folder + "/app");
 
     const std::vector<Damaged> pictures = {
@@ -214,14 +253,21 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
         {"wide.jpg", greyJpeg(4095, 8, kBaseline, jpegScan(0, 63, std::string(512 * 2 / 8, '\0'))), true,
          "it is too large, 4095 x 8"},
         {"hole.png", flag, true, "it is far larger than its pixels can need", std::uintmax_t{256} << 20},
+        {"private.png", beforeNote, true, "it is far larger than its pixels can need", std::uintmax_t{256} << 20,
+         afterNote},
+        {"sizeless.png", png(0, 0, ""), true, "its header gives no size"},
         {"arithmetic.jpg", greyJpeg(4094, 4094, kArithmetic, jpegScan(0, 63, "")), true, "coded arithmetically"},
         {"arithmetic-progressive.jpg", greyJpeg(4094, 4094, kArithmeticProgressive, jpegScan(0, 0, "")), true,
          "coded arithmetically"},
         {"deep.jpg", deep, true, "precision 12"},
         {"scrambled.png", scrambled, false, ""},
         {"misread.png", misread, false, "checksum"},
-        {"endless.png", std::string(flag).insert(33, endless), false, "it is cut short"},
-        {"overlong.png", overlong, false, "it is cut short"},
+        {"endless.png", std::string(flag).insert(33, endless), true, "it is cut short"},
+        {"overlong.png", overlong, true, "it is cut short"},
+        {"past-palette.png", onePaletteIndex(2, 200), false, "colour 200 of a palette of 2"},
+        {"last-past-palette.png", onePaletteIndex(255, 255), false, "colour 255 of a palette of 255"},
+        {"transparency.png", onePaletteIndex(2, 0, damaged(pngChunk("tRNS", std::string(1, '\0')))), false,
+         "its transparency is damaged"},
         {"half.jpg", halfBackdrop, false, "premature end of data segment"},
         {"halved.jpg", backdrop.substr(0, backdrop.size() / 2), false, "it is cut short"},
         {"begun.jpg", backdrop.substr(0, backdrop.find("\xff\xda") + 1000), false, "it is cut short"},
@@ -263,7 +309,8 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     };
     for (const Damaged& picture : pictures) {
         SCOPED_TRACE(picture.name);
-        write(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes, picture.hole);
+        write(picture.name.starts_with('/') ? picture.name : folder + '/' + picture.name, picture.bytes, picture.hole,
+              picture.afterHole);
         measureFromHere();
         testing::internal::CaptureStderr();
         Sprite* sprite = scene->add<Sprite>(picture.name, Point{100, 100});
@@ -352,6 +399,12 @@ TEST_F(Drawing, PicturesThatKeepTheRulesOfTheHostileOnesShowAsTheyAre) {
          png(40, 40, white40, pngChunk("tEXt", "note" + std::string(1, '\0') + std::string((4 << 20) - 1024, 'n'))),
          {40, 40},
          kLit},
+        {"damaged-note.png",
+         png(40, 40, white40, damaged(pngChunk("tEXt", std::string("note\0text", 9)))),
+         {40, 40},
+         kLit},
+        {"trailed.png", png(40, 40, white40) + std::string(2048, 'x'), {40, 40}, kLit},
+        {"last-colour.png", onePaletteIndex(255, 254), {1, 1}, {254, 254, 254}},
         {"idle.png", png(40, 40, white40), {40, 40}, kLit, std::uintmax_t{8} << 20},
         {folder + "/idle.png", png(40, 40, white40), {40, 40}, kLit, std::uintmax_t{8} << 20},
         {"cmyk.jpg", inkedJpeg(JCS_CMYK, {255, 127, 0, 191}), {16, 16}, {191, 95, 0}},
@@ -445,6 +498,105 @@ TEST(PictureFile, TheLargestPicturesThatEncodersWriteFitTheRoomForCodedData) {
         const auto measured = image_file::measure(file, failure);
         ASSERT_TRUE(measured) << failure;
         EXPECT_GT(measured->mostBytes - (std::uint64_t{16} << 20), file.size());
+    }
+}
+
+/// A zlib stream in deflate's fixed codes, which spend 9 bits on each byte from 144 on, as some encoders write all
+/// they write, cut where each row ends if it is flushed there, as an encoder that shows each row as it comes does.
+std::vector<std::string> fixedCodes(const std::vector<std::string>& rows, bool flushEachRow) {
+    std::vector<std::string> out{std::string("\x78\x01", 2)};
+    std::uint32_t bits = 0;
+    int held = 0;
+    const auto put = [&](std::uint32_t value, int length) {
+        bits |= value << held;
+        for (held += length; held >= 8; held -= 8, bits >>= 8) out.back() += static_cast<char>(bits);
+    };
+    // Codes go in from their top bit, all else from its lowest.
+    const auto code = [&](std::uint32_t value, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) put(value >> bit & 1, 1);
+    };
+    uLong sum = adler32(0, nullptr, 0);
+    for (const std::string& row : rows) {
+        put(0b010, 3);
+        for (const char byte : row) {
+            const auto literal = static_cast<std::uint8_t>(byte);
+            literal < 144 ? code(0x30 + literal, 8) : code(0x190 + literal - 144, 9);
+        }
+        code(0, 7);
+        sum = adler32(sum, reinterpret_cast<const Bytef*>(row.data()), row.size());
+        if (!flushEachRow) continue;
+        // An empty stored block, which ends on a byte.
+        put(0, 3);
+        put(0, (8 - held) % 8);
+        out.back() += std::string("\0\0\xff\xff", 4);
+        out.emplace_back();
+    }
+    put(0b011, 3);
+    code(0, 7);
+    put(0, (8 - held) % 8);
+    out.back() += bigEndian(sum);
+    return out;
+}
+
+struct Costly {
+    std::string name;
+    std::uint32_t width, height;
+    char depth;
+    bool interlaced, flushEachRow;
+};
+
+/// The rows of these pixels as a PNG stores them, unfiltered.
+std::vector<std::string> pngRows(const Costly& picture, const std::vector<std::string>& pixels) {
+    // Each pass of an interlaced picture is a picture of its own, of a pixel of every so many.
+    using Pass = std::array<std::uint32_t, 4>;
+    const std::vector<Pass> passes = picture.interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    std::vector<std::string> rows;
+    for (const auto& [left, top, step, down] : passes) {
+        for (std::uint32_t y = top; y < picture.height && left < picture.width; y += down) {
+            rows.emplace_back(1, '\0');
+            for (std::uint32_t x = left; x < picture.width; x += step) rows.back() += pixels[y * picture.width + x];
+        }
+    }
+    return rows;
+}
+
+// Noise of the bytes that cost fixed codes most, in image data chunks of a kilobyte or of a row, after as many notes
+// as the decoder keeps: as large as a valid picture of its size comes, which must still be shown.
+TEST(PictureFile, APictureAsLargeAsAValidOneOfItsSizeComesIsMeasuredAndDecoded) {
+    const std::vector<Costly> pictures = {
+        {"8-bit RGBA", 1024, 64, 8, false, false},
+        {"16-bit RGBA", 512, 64, 16, false, false},
+        {"interlaced", 1024, 64, 8, true, false},
+        {"a chunk a row", 64, 1024, 8, false, true},
+        {"interlaced, a chunk a row", 64, 1024, 8, true, true},
+    };
+    // libspng keeps 8 MB of notes, less some bytes for each.
+    const std::string notes = pngChunk("tEXt", std::string("note\0", 5) + std::string((8 << 20) - 1024, 'n'));
+    std::minstd_rand random(7);
+    for (const Costly& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const int sampleBytes = picture.depth / 8;
+        std::vector<std::string> pixels(std::size_t{picture.width} * picture.height);
+        std::vector<std::uint8_t> expected;
+        for (std::string& pixel : pixels) {
+            for (int byte = 0; byte < 4 * sampleBytes; ++byte) pixel += static_cast<char>(144 + random() % 112);
+            for (int channel = 0; channel < 4; ++channel) expected.push_back(pixel[channel * sampleBytes]);
+        }
+        std::string file = pngStart(picture.width, picture.height, picture.depth, kRgba, picture.interlaced) + notes;
+        for (const std::string& piece : fixedCodes(pngRows(picture, pixels), picture.flushEachRow)) {
+            for (std::size_t at = 0; at < piece.size(); at += 1024) file += pngChunk("IDAT", piece.substr(at, 1024));
+        }
+        file += pngChunk("IEND", "");
+
+        std::string failure;
+        const auto measured = image_file::measure(file, failure);
+        EXPECT_EQ(measured ? measured->size : Size{}, (Size{float(picture.width), float(picture.height)})) << failure;
+        const auto decoded = image_file::decode(file, failure);
+        EXPECT_EQ(failure, "");
+        EXPECT_TRUE(decoded && decoded->rgba == expected);
     }
 }
 

@@ -19,9 +19,9 @@ struct Measured {
     std::uint64_t mostBytes = 0;
 };
 
-/// Reads the file's header, its size and, of a PNG, its last bytes. Nothing if it is empty, of another kind, cut short
-/// (a JPEG's scans only when it is decoded), larger than the game can draw or far larger than its pixels can need, and
-/// then `failure` says why.
+/// Reads the file's header, its size and, of a PNG, the length of each chunk up to its end mark. Nothing if it is
+/// empty, of another kind, cut short (a JPEG's scans only when it is decoded), larger than the game can draw or far
+/// larger than its pixels can need, and then `failure` says why.
 std::optional<Measured> measure(std::istream& file, std::string& failure);
 std::optional<Measured> measure(std::string_view bytes, std::string& failure);
 /// Nothing if the bytes are damaged, or could not hold the pixels that they claim, and then `failure` says why. Touches

@@ -17,6 +17,10 @@ namespace {
 
 using namespace image_file::limits;
 
+/// What a JPEG may hold besides its coded data: notes, colour profiles, thumbnails and what follows its end mark, which
+/// no real picture has many megabytes of.
+constexpr std::uint64_t kSpareBytes = std::uint64_t{16} << 20;
+
 /// libjpeg's own progressive pictures have 10 scans, and searching encoders use a few dozen. Each scan walks the whole
 /// picture, so a file of many small scans is built to take time.
 constexpr int kMostJpegScans = 256;

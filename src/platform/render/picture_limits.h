@@ -15,21 +15,11 @@ namespace mq::image_file::limits {
 /// Many phones make no sheet of more than 4096 pixels a side, and a picture's sheet repeats its edges once all round.
 /// The pack's largest picture is 2048 x 768.
 constexpr std::uint32_t kLongestSide = 4096 - 2;
-/// A file may hold twice what its pixels can need, 8 bytes each as a 16-bit RGBA PNG stores them uncompressed, and
-/// notes, colour profiles and thumbnails besides, which no real picture has many megabytes of.
-constexpr std::uint64_t kMostBytesPerPixel = 2 * 8;
-constexpr std::uint64_t kSpareBytes = std::uint64_t{16} << 20;
-
 constexpr auto kCutShort = "it is cut short";
 
 inline std::string tooLarge(std::uint32_t width, std::uint32_t height) {
     return "it is too large, " + std::to_string(width) + " x " + std::to_string(height) +
            " where a side may be at most " + std::to_string(kLongestSide);
-}
-
-/// The most bytes that a file of a picture of this size may hold, in either format.
-inline std::uint64_t mostBytes(std::uint32_t width, std::uint32_t height) {
-    return kSpareBytes + kMostBytesPerPixel * std::min(width, kLongestSide) * std::min(height, kLongestSide);
 }
 
 /// Why a picture of this size in a file of so many bytes is refused, if it is, where such a file may hold `most`.

@@ -13,7 +13,7 @@ namespace mq::png_file {
 
 /// Whether the bytes begin as a PNG file does, as far as they go.
 bool mayBe(std::string_view start);
-/// Its header and its last bytes, from a file of so many bytes.
+/// Its header, and the lengths of its chunks up to its end mark, from a file of so many bytes.
 std::optional<image_file::Measured> measure(std::istream& file, std::uint64_t fileBytes, std::string& failure);
 std::optional<Pixels> decode(std::string_view bytes, std::string& failure);
 
