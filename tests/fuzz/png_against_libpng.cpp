@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
-#include <string_view>
 
 #include "fuzz/png_chunks.h"
 #include "fuzz/readers.h"
@@ -45,13 +44,10 @@ bool beyondTheGamesBounds(const std::string& bytes) {
 /// Whether a warning of libpng's tells of damage to what the game shows. A chunk that a decoder may pass over is left
 /// out when it is damaged, by both, and of those only the transparent colour changes the pixels that the game shows:
 /// a damaged note does no harm to the picture, a damaged transparent colour does.
-bool tellsOfDamage(std::string_view warning) {
-    const std::string_view chunk = warning.substr(0, 4);
-    const bool ofAChunk = warning.substr(chunk.size()).starts_with(": ") &&
-                          std::ranges::all_of(chunk, [](unsigned char c) { return std::isalpha(c); });
-    // The case of a chunk name's first letter says whether it may be passed over.
-    const bool mayBePassedOver = ofAChunk && std::islower(static_cast<unsigned char>(chunk[0]));
-    return !mayBePassedOver || chunk == "tRNS";
+bool tellsOfDamage(const PngReference::Warning& warning) {
+    // The case of a chunk type's first letter says whether it may be passed over.
+    const bool mayBePassedOver = std::islower(static_cast<unsigned char>(warning.chunk[0]));
+    return !mayBePassedOver || warning.chunk == "tRNS";
 }
 
 /// What libpng shows of the file: nothing if it fails, or if it warns of damage, and then `failure` says why.
@@ -62,7 +58,7 @@ std::optional<Pixels> libpngReading(const std::string& bytes, std::string& failu
     const auto& warnings = reference.warnings();
     const auto damage = std::ranges::find_if(warnings, tellsOfDamage);
     if (!pixels || damage == warnings.end()) return pixels;
-    failure = *damage;
+    failure = damage->message;
     return std::nullopt;
 }
 

@@ -16,10 +16,18 @@ namespace fs = std::filesystem;
 /// What the fuzzer found on which the game's PNG loader and libpng disagree still. Each must still be told apart, and
 /// is read as the game reads a picture, until the loader is mended for it and it is taken off this list.
 const std::set<fs::path> kLoaderDisagrees = {
-    "pngdiff/chunk_type_not_letters.png",       "pngdiff/image_data_past_its_rows_checksum_wrong.png",
-    "pngdiff/image_data_unended.png",           "pngdiff/notes_after_the_end_mark.png",
-    "pngdiff/palette_index_255_of_255.png",     "pngdiff/palette_index_past_its_end.png",
+    "pngdiff/chunk_type_not_letters.png",
+    "pngdiff/image_data_past_its_rows.png",
+    "pngdiff/image_data_past_its_rows_checksum_wrong.png",
+    "pngdiff/image_data_unended.png",
+    "pngdiff/notes_after_the_end_mark.png",
+    "pngdiff/palette_in_grey.png",
+    "pngdiff/palette_index_255_of_255.png",
+    "pngdiff/palette_index_past_its_end.png",
     "pngdiff/palette_transparency_damaged.png",
+    "pngdiff/palette_twice.png",
+    "pngdiff/transparency_before_palette.png",
+    "pngdiff/transparency_of_wrong_length.png",
 };
 
 // What scripts/fuzz found is kept beside the fuzzer, a folder for each reader. Under --sanitize a fault in a

@@ -30,9 +30,14 @@ public:
         return std::move(pixels_);
     }
     const std::string& failure() const { return failure_; }
-    /// What libpng went on after, in its words, the errors that it may pass over among them. What it says of a chunk
-    /// starts with the chunk's name and ": ".
-    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    struct Warning {
+        /// The type of the chunk that libpng was reading, such as "tRNS".
+        std::string chunk;
+        std::string message;
+    };
+    /// What libpng went on after, the errors that it may pass over among them.
+    const std::vector<Warning>& warnings() const { return warnings_; }
 
 private:
     static PngReference& of(png_structp png) { return *static_cast<PngReference*>(png_get_error_ptr(png)); }
@@ -41,7 +46,12 @@ private:
         of(png).failure_ = message;
         png_longjmp(png, 1);
     }
-    static void warn(png_structp png, png_const_charp message) { of(png).warnings_.emplace_back(message); }
+    static void warn(png_structp png, png_const_charp message) {
+        const png_uint_32 type = png_get_io_chunk_type(png);
+        std::string chunk(4, '\0');
+        for (int i = 0; i < 4; ++i) chunk[i] = static_cast<char>(type >> (24 - 8 * i));
+        of(png).warnings_.push_back({chunk, message});
+    }
 
     /// libpng reports an error by a long jump, so all that has a destructor lives in the object.
     bool read(png_structp png, png_infop info) {
@@ -113,7 +123,7 @@ private:
     std::vector<std::uint8_t> indexes_;
     std::vector<png_bytep> rows_;
     std::string failure_;
-    std::vector<std::string> warnings_;
+    std::vector<Warning> warnings_;
 };
 
 }  // namespace mq::test
