@@ -28,7 +28,8 @@ std::uint64_t leastRawBytes(std::uint32_t width, std::uint32_t height, int depth
 
 /// The game refuses a file that is far larger than its pixels can need, or whose image data could not inflate to
 /// them, before it takes memory for them, where libpng takes the memory and reads on until it fails: these are bounds
-/// of the game's, and no fault of either. The header is the first chunk.
+/// of the game's, and no fault of either. Image data is counted up to a chunk that runs past the end, which libpng
+/// would take memory for too, and refuse. The header is the first chunk.
 bool beyondTheGamesBounds(const std::string& bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     if (bytes.size() < 33) return false;

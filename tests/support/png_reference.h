@@ -58,8 +58,6 @@ private:
         if (setjmp(png_jmpbuf(png))) return false;
         png_set_benign_errors(png, 1);
         png_set_user_limits(png, longestSide_, longestSide_);
-        // libpng as Debian builds it leaves this bound unset, and takes memory for as long a chunk as one claims to be.
-        png_set_chunk_malloc_max(png, PNG_USER_CHUNK_MALLOC_MAX);
         png_set_read_fn(png, this, [](png_structp self, png_bytep out, png_size_t count) {
             auto& reference = *static_cast<PngReference*>(png_get_io_ptr(self));
             if (reference.bytes_.size() - reference.at_ < count) png_error(self, "the file is cut short");
