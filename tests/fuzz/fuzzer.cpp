@@ -4,28 +4,18 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
+#include "fuzz/png_chunks.h"
 #include "fuzz/readers.h"
 
 namespace {
 
-std::uint32_t bigEndianAt(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 /// Gives each whole chunk of a PNG the checksum of its type and data.
 void mendPngChecksums(std::uint8_t* bytes, std::size_t size) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    if (size < kSignature.size() || std::string_view(reinterpret_cast<const char*>(bytes), 8) != kSignature) return;
-    // Each chunk is its length, its type, its data and its checksum.
-    for (std::size_t at = kSignature.size(); size - at >= 12;) {
-        const std::uint32_t length = bigEndianAt(bytes + at);
-        if (length > size - at - 12) return;
+    mq::test::forEachPngChunk(bytes, size, [bytes](std::size_t at, std::uint32_t length) {
         const auto checksum = static_cast<std::uint32_t>(crc32(0, bytes + at + 4, length + 4));
         for (int i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<std::uint8_t>(checksum >> (24 - 8 * i));
-        at += 12 + std::size_t{length};
-    }
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "fuzz/png_against_libpng.h"
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
@@ -36,22 +37,29 @@ void use(Skeleton* skeleton) {
     runAndDraw();
 }
 
-/// As a sprite's picture is read: its size from the file's two ends when it is loaded, then its pixels when it is
-/// first drawn, which are refused unless they are of that size.
-void readPicture(const std::string& bytes) {
-    std::istringstream file(bytes);
-    std::string failure;
-    if (!image_file::measure(file, failure)) return;
-    const std::optional<Pixels> pixels = image_file::decode(bytes, failure);
-    if (pixels && pixels->rgba.size() != std::size_t{4} * pixels->width * pixels->height)
-        throw std::logic_error("the decoder gives fewer or more bytes than its pixels take");
-}
-
 }  // namespace
+
+std::optional<Pixels> readPicture(const std::string& bytes, std::string& failure) {
+    std::istringstream file(bytes);
+    const std::optional<Size> size = image_file::measure(file, failure);
+    if (!size) return std::nullopt;
+    std::optional<Pixels> pixels = image_file::decode(bytes, failure);
+    if (!pixels) return std::nullopt;
+    if (pixels->rgba.size() != std::size_t{4} * pixels->width * pixels->height)
+        throw std::logic_error("the decoder gives fewer or more bytes than its pixels take");
+    if (Size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)} == *size) return pixels;
+    failure = "its pixels are not of the size that was measured";
+    return std::nullopt;
+}
 
 void readAndUse(const std::string& reader, const std::string& bytes) {
     if (reader == "png" || reader == "jpeg") {
-        readPicture(bytes);
+        std::string failure;
+        readPicture(bytes, failure);
+        return;
+    }
+    if (reader == "pngdiff") {
+        readPngAgainstLibpng(bytes);
         return;
     }
     static const ScratchFolder folder;

@@ -1,8 +1,6 @@
 // The PNG test suite that Debian ships among libsixel's examples: pictures of every colour type, depth, filter,
 // interlacing, chunk order and odd size, and some that are damaged on purpose, whose names start with an x.
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "platform/drawing_fixture.h"
+#include "support/png_reference.h"
 
 namespace mq {
 namespace {
@@ -33,63 +32,6 @@ std::vector<SuitePicture> suitePictures() {
     std::ranges::sort(pictures, {}, &SuitePicture::name);
     return pictures;
 }
-
-/// libpng's reading of a file, as the game's decoder gives it: 8-bit RGBA with its transparent colour made
-/// transparent, 16-bit samples cut to their high byte, and no gamma applied.
-class ReferenceDecoder {
-public:
-    explicit ReferenceDecoder(const std::string& bytes) : bytes_(bytes) {}
-
-    std::optional<Pixels> decode() {
-        png_structp png =
-            png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
-        png_infop info = png ? png_create_info_struct(png) : nullptr;
-        const bool done = info && read(png, info);
-        png_destroy_read_struct(&png, &info, nullptr);
-        if (!done) return std::nullopt;
-        return std::move(pixels_);
-    }
-    const std::string& failure() const { return failure_; }
-
-private:
-    [[noreturn]] static void fail(png_structp png, png_const_charp message) {
-        static_cast<ReferenceDecoder*>(png_get_error_ptr(png))->failure_ = message;
-        png_longjmp(png, 1);
-    }
-
-    /// libpng reports an error by a long jump, so all that has a destructor lives in the object.
-    bool read(png_structp png, png_infop info) {
-        if (setjmp(png_jmpbuf(png))) return false;
-        png_set_read_fn(png, this, [](png_structp self, png_bytep out, png_size_t count) {
-            auto& decoder = *static_cast<ReferenceDecoder*>(png_get_io_ptr(self));
-            if (decoder.bytes_.size() - decoder.at_ < count) png_error(self, "the file is cut short");
-            std::copy_n(decoder.bytes_.data() + decoder.at_, count, out);
-            decoder.at_ += count;
-        });
-        png_read_info(png, info);
-        // Palettes and small greys to 8 bits, and the transparent colour to alpha.
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        pixels_.width = static_cast<int>(png_get_image_width(png, info));
-        pixels_.height = static_cast<int>(png_get_image_height(png, info));
-        pixels_.rgba.resize(std::size_t{4} * pixels_.width * pixels_.height);
-        rows_.resize(pixels_.height);
-        for (int y = 0; y < pixels_.height; ++y) rows_[y] = &pixels_.rgba[std::size_t{4} * pixels_.width * y];
-        png_read_image(png, rows_.data());
-        png_read_end(png, nullptr);
-        return true;
-    }
-
-    const std::string& bytes_;
-    std::size_t at_ = 0;
-    Pixels pixels_;
-    std::vector<png_bytep> rows_;
-    std::string failure_;
-};
 
 /// Each picture sits in the top-left corner of a cell of its own, a little in from its edges.
 constexpr int kCell = 48, kMargin = 4, kColumns = 1024 / kCell;
@@ -145,7 +87,7 @@ TEST_F(Drawing, EveryPictureOfThePngSuiteShowsAsLibpngReadsItOrIsRefusedInALine)
     for (const SuitePicture& picture : pictures) {
         const std::string bytes = files::read(picture.path).value();
         files::replace(folder + '/' + picture.name, bytes);
-        ReferenceDecoder reference(bytes);
+        test::PngReference reference(bytes);
         references.push_back(picture.damaged ? std::nullopt : reference.decode());
         ASSERT_TRUE(picture.damaged || references.back()) << picture.name << ": " << reference.failure();
     }
