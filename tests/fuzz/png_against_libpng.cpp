@@ -34,7 +34,8 @@ bool beyondTheGamesBounds(const std::string& bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     if (bytes.size() < 33) return false;
     const std::uint32_t width = bigEndianAt(data + 16), height = bigEndianAt(data + 20);
-    if (bytes.size() > image_file::mostBytes(Size{static_cast<float>(width), static_cast<float>(height)})) return true;
+    std::string failure;
+    if (!image_file::measure(bytes, failure) && failure == "it is far larger than its pixels can need") return true;
     std::uint64_t imageData = 0;
     forEachPngChunk(data, bytes.size(), [&](std::size_t at, std::uint32_t length) {
         if (bytes.compare(at + 4, 4, "IDAT") == 0) imageData += length;

@@ -41,13 +41,13 @@ void use(Skeleton* skeleton) {
 
 std::optional<Pixels> readPicture(const std::string& bytes, std::string& failure) {
     std::istringstream file(bytes);
-    const std::optional<Size> size = image_file::measure(file, failure);
-    if (!size) return std::nullopt;
+    const auto measured = image_file::measure(file, failure);
+    if (!measured) return std::nullopt;
     std::optional<Pixels> pixels = image_file::decode(bytes, failure);
     if (!pixels) return std::nullopt;
     if (pixels->rgba.size() != std::size_t{4} * pixels->width * pixels->height)
         throw std::logic_error("the decoder gives fewer or more bytes than its pixels take");
-    if (Size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)} == *size) return pixels;
+    if (Size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)} == measured->size) return pixels;
     failure = "its pixels are not of the size that was measured";
     return std::nullopt;
 }
