@@ -1,6 +1,7 @@
 #include "platform/render/decoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -11,6 +12,9 @@
 #include "platform/render/gpu.h"
 
 namespace mq::decoding {
+
+std::atomic<void (*)(bool now)> memoryToGiveBackSeen = nullptr;
+
 namespace {
 
 /// Enough to ready the largest scene within half a second. Each holds a few copies of its picture while it decodes, so
@@ -123,7 +127,12 @@ private:
     static bool before(const Urgency& a, const Urgency& b) { return a.soon != b.soon ? a.soon : a.pixels > b.pixels; }
 
     /// Memory is given back once no picture is being readied, since the allocator's locks are held meanwhile.
-    bool mayGiveBack() const { return memoryToGiveBack_ && queue_.empty() && readying_ == 0; }
+    bool mayGiveBack() const {
+        if (!memoryToGiveBack_) return false;
+        const bool now = queue_.empty() && readying_ == 0;
+        if (const auto seen = memoryToGiveBackSeen.load()) seen(now);
+        return now;
+    }
 
     unsigned threads_ = 0;
     std::deque<Queued> queue_;
