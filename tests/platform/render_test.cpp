@@ -800,14 +800,15 @@ void changeSceneUnderAFade() {
     for (int i = 0; i < 3; ++i) screen::snapshot(1024, 768);
 }
 
-// The allocator keeps what a scene frees in blocks too small to be mapped on their own, between blocks that stay, and
-// without a mend held more of it with each playthrough. The first calm frame after a change has it given back.
+// What a scene frees between blocks that stay was kept by the allocator, and without a mend more of it with each
+// playthrough. By the end of the change it is back with the system: mapped on its own, or given back by a worker where
+// the C library can do that.
 TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
     const auto changeScene = [] {
         changeSceneUnderAFade();
         awaitMemoryGivenBack();
     };
-    // The first sets how the allocator maps large blocks, and makes what the surface keeps.
+    // The first makes what the surface keeps.
     changeScene();
     constexpr int kBlocks = 64;
     constexpr std::size_t kBlock = 512 << 10;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/memory.h"
 #include "platform/render/gpu.h"
 
 namespace mq::decoding {
@@ -91,7 +92,7 @@ public:
 
     void giveBackFreeMemory() {
         if (threads_ == 0) {
-            gpu::giveBackFreeMemory();
+            memory::giveBackFreeMemory();
             return;
         }
         {
@@ -174,7 +175,7 @@ void Workers::work() {
             memoryToGiveBack_ = false;
             givingBack_ = true;
             lock.unlock();
-            gpu::giveBackFreeMemory();
+            memory::giveBackFreeMemory();
             lock.lock();
             givingBack_ = false;
             continue;

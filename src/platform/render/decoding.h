@@ -46,8 +46,9 @@ std::optional<Size> cutSizeOf(const Job& job);
 /// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
 std::optional<Prepared> take(Job& job, std::string& failure);
 
-/// Has a worker give the system back what the memory allocator holds unused, once no picture is being readied, here
-/// or by them, since the allocator's locks are held meanwhile. Without workers it is done at once.
+/// Has a worker give the system back what the memory allocator holds unused, where the C library can, once no picture
+/// is being readied, here or by them, since the allocator's locks are held meanwhile. Without workers it is done at
+/// once.
 void giveBackFreeMemory();
 /// Whether memory is yet to be given back, or being given back.
 bool givingBackFreeMemory();
