@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -758,14 +761,34 @@ double residentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// Until the workers have given back the memory that they were asked to give back.
-void awaitMemoryGivenBack() {
+/// Polls until `done`, for a minute at most.
+void awaitThat(const std::function<bool()>& done, const char* awaited) {
     const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (decoding::givingBackFreeMemory()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the workers never gave the memory back";
+    while (!done()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the workers never " << awaited;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
+
+/// Until the workers have given back the memory that they were asked to give back.
+void awaitMemoryGivenBack() {
+    awaitThat([] { return !decoding::givingBackFreeMemory(); }, "gave the memory back");
+}
+
+/// While it lives, counts what the workers decide each time that they find memory to give back.
+struct GivingBackSeen {
+    GivingBackSeen() {
+        now = 0;
+        later = 0;
+        decoding::memoryToGiveBackSeen = [](bool givenBackNow) { ++(givenBackNow ? now : later); };
+    }
+    GivingBackSeen(const GivingBackSeen&) = delete;
+    GivingBackSeen& operator=(const GivingBackSeen&) = delete;
+    ~GivingBackSeen() { decoding::memoryToGiveBackSeen = nullptr; }
+
+    static inline std::atomic<int> now = 0;
+    static inline std::atomic<int> later = 0;
+};
 
 /// A change of scene under a fade, each step drawn, and the first calm frames after it.
 void changeSceneUnderAFade() {
@@ -777,14 +800,15 @@ void changeSceneUnderAFade() {
     for (int i = 0; i < 3; ++i) screen::snapshot(1024, 768);
 }
 
-// The allocator keeps what a scene frees in blocks too small to be mapped on their own, between blocks that stay, and
-// without a mend held more of it with each playthrough. The first calm frame after a change has it given back.
+// What a scene frees between blocks that stay was kept by the allocator, and without a mend more of it with each
+// playthrough. By the end of the change it is back with the system: mapped on its own, or given back by a worker where
+// the C library can do that.
 TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFreed) {
     const auto changeScene = [] {
         changeSceneUnderAFade();
         awaitMemoryGivenBack();
     };
-    // The first sets how the allocator maps large blocks, and makes what the surface keeps.
+    // The first makes what the surface keeps.
     changeScene();
     constexpr int kBlocks = 64;
     constexpr std::size_t kBlock = 512 << 10;
@@ -802,10 +826,11 @@ TEST_F(Drawing, TheEndOfAChangeOfSceneGivesBackTheMemoryThatTheSceneBeforeItFree
     EXPECT_LT(residentMegabytes(), held - 0.75 * kBlocks * kBlock / (1 << 20));
 }
 
-// Giving memory back takes milliseconds and holds the allocator's locks meanwhile, so that no frame does it: the
+// Giving memory back can take milliseconds and hold the allocator's locks meanwhile, so that no frame does it: the
 // workers do, once no picture is being readied.
 TEST_F(Drawing, MemoryIsGivenBackOffTheFrameOnceNoPictureIsBeingReadied) {
     awaitMemoryGivenBack();
+    const GivingBackSeen seen;
     std::promise<void> letGo;
     const auto busy = decoding::start(
         [held = letGo.get_future().share()](std::string&) {
@@ -813,13 +838,14 @@ TEST_F(Drawing, MemoryIsGivenBackOffTheFrameOnceNoPictureIsBeingReadied) {
             return std::optional<Pixels>();
         },
         {});
-    const std::uint64_t before = gpu::timesMemoryWasGivenBack();
     changeSceneUnderAFade();
-    const bool waited = decoding::givingBackFreeMemory() && gpu::timesMemoryWasGivenBack() == before;
+    const bool asked = decoding::givingBackFreeMemory();
+    const int givenBackEarly = seen.now;
     letGo.set_value();
-    EXPECT_TRUE(waited) << "given back while a picture was being readied, or by the frame";
     awaitMemoryGivenBack();
-    EXPECT_EQ(gpu::timesMemoryWasGivenBack(), before + 1);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(givenBackEarly, 0) << "given back while a picture was being readied";
+    EXPECT_EQ(seen.now, 1) << "not given back by a worker, once";
 }
 
 TEST_F(Drawing, MemoryIsNotGivenBackWhileTheGameReadiesAPictureItself) {
@@ -839,20 +865,21 @@ TEST_F(Drawing, MemoryIsNotGivenBackWhileTheGameReadiesAPictureItself) {
     std::string failure;
     decoding::take(*job, failure);
     awaitMemoryGivenBack();
+    const GivingBackSeen seen;
     std::thread game([&] {
         std::string again;
         decoding::take(*job, again);
     });
     entered.get_future().wait();
-    const std::uint64_t before = gpu::timesMemoryWasGivenBack();
     decoding::giveBackFreeMemory();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const bool waited = decoding::givingBackFreeMemory() && gpu::timesMemoryWasGivenBack() == before;
+    // A worker wakes to it and finds the game readying its picture.
+    awaitThat([&] { return seen.now + seen.later > 0; }, "looked at the memory to give back");
+    const int givenBackEarly = seen.now;
     letGo.set_value();
     game.join();
-    EXPECT_TRUE(waited) << "given back while the game readied a picture";
     awaitMemoryGivenBack();
-    EXPECT_EQ(gpu::timesMemoryWasGivenBack(), before + 1);
+    EXPECT_EQ(givenBackEarly, 0) << "given back while the game readied a picture";
+    EXPECT_EQ(seen.now, 1);
 }
 
 TEST_F(Drawing, ASkeletonShowsItsPosedSlots) {

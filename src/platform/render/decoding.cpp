@@ -1,6 +1,7 @@
 #include "platform/render/decoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -8,9 +9,13 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/memory.h"
 #include "platform/render/gpu.h"
 
 namespace mq::decoding {
+
+std::atomic<void (*)(bool now)> memoryToGiveBackSeen = nullptr;
+
 namespace {
 
 /// Enough to ready the largest scene within half a second. Each holds a few copies of its picture while it decodes, so
@@ -87,7 +92,7 @@ public:
 
     void giveBackFreeMemory() {
         if (threads_ == 0) {
-            gpu::giveBackFreeMemory();
+            memory::giveBackFreeMemory();
             return;
         }
         {
@@ -123,7 +128,12 @@ private:
     static bool before(const Urgency& a, const Urgency& b) { return a.soon != b.soon ? a.soon : a.pixels > b.pixels; }
 
     /// Memory is given back once no picture is being readied, since the allocator's locks are held meanwhile.
-    bool mayGiveBack() const { return memoryToGiveBack_ && queue_.empty() && readying_ == 0; }
+    bool mayGiveBack() const {
+        if (!memoryToGiveBack_) return false;
+        const bool now = queue_.empty() && readying_ == 0;
+        if (const auto seen = memoryToGiveBackSeen.load()) seen(now);
+        return now;
+    }
 
     unsigned threads_ = 0;
     std::deque<Queued> queue_;
@@ -165,7 +175,7 @@ void Workers::work() {
             memoryToGiveBack_ = false;
             givingBack_ = true;
             lock.unlock();
-            gpu::giveBackFreeMemory();
+            memory::giveBackFreeMemory();
             lock.lock();
             givingBack_ = false;
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,10 +46,15 @@ std::optional<Size> cutSizeOf(const Job& job);
 /// The result: waits for it, or prepares it on this thread if no worker has begun it yet.
 std::optional<Prepared> take(Job& job, std::string& failure);
 
-/// Has a worker give the system back what the memory allocator holds unused, once no picture is being readied, here
-/// or by them, since the allocator's locks are held meanwhile. Without workers it is done at once.
+/// Has a worker give the system back what the memory allocator holds unused, where the C library can, once no picture
+/// is being readied, here or by them, since the allocator's locks are held meanwhile. Without workers it is done at
+/// once.
 void giveBackFreeMemory();
 /// Whether memory is yet to be given back, or being given back.
 bool givingBackFreeMemory();
+
+/// Only tests set it. A worker calls it, under the workers' lock, each time that it finds memory to give back, with
+/// whether it gives it back now.
+extern std::atomic<void (*)(bool now)> memoryToGiveBackSeen;
 
 }  // namespace mq::decoding

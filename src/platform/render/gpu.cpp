@@ -2,11 +2,9 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -70,7 +68,6 @@ struct Context {
 Context context;
 /// Tells the present context from earlier ones.
 unsigned contextNumber = 0;
-std::atomic<std::uint64_t> timesGivenBack{0};
 
 GLuint makeProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
@@ -94,18 +91,7 @@ GLuint makeProgram(const char* fragmentShader) {
     return program;
 }
 
-/// A software renderer keeps its textures on the heap. Left to itself, glibc soon stops giving such large blocks back
-/// to the system, and the holes that they leave grow without end.
-void keepLargeBlocksOffTheHeap() {
-#ifdef __GLIBC__
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kMegabyte);
-    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
-#endif
-}
-
 void prepareContext() {
-    keepLargeBlocksOffTheHeap();
     context.state = Context::State::Open;
     context.colorProgram = makeProgram(kColorShader);
     context.maskProgram = makeProgram(kMaskShader);
@@ -206,31 +192,6 @@ void finish() {
 void flush() {
     if (context.state == Context::State::Open) glFlush();
 }
-
-#ifdef __SANITIZE_ADDRESS__
-// The address checker's allocator takes the C library's place, and holds freed blocks back on purpose.
-extern "C" void __sanitizer_purge_allocator();  // NOLINT(bugprone-reserved-identifier)
-#endif
-
-#if defined(__BIONIC__) && !defined(M_PURGE)
-// Android's C library takes this option from API level 28 on, and older headers lack its name.
-#define M_PURGE (-101)
-#endif
-
-void giveBackFreeMemory() {
-#ifdef __SANITIZE_ADDRESS__
-    __sanitizer_purge_allocator();
-#elif defined(__GLIBC__)
-    malloc_trim(0);
-#elif defined(__BIONIC__)
-#if __ANDROID_API__ >= 28
-    mallopt(M_PURGE, 0);
-#endif
-#endif
-    ++timesGivenBack;
-}
-
-std::uint64_t timesMemoryWasGivenBack() { return timesGivenBack; }
 
 Sheet::Sheet(int width, int height, Edges edges) : width_(width), height_(height), context_(contextNumber) {
     glGenTextures(1, &texture_);

@@ -18,12 +18,6 @@ void close();
 void finish();
 /// Starts drawing what has been sent, without waiting for it.
 void flush();
-/// Gives the system back what the memory allocator holds unused, which it would otherwise keep: blocks too small to be
-/// mapped on their own leave holes between those that stay. Any thread: it takes milliseconds, and holds the
-/// allocator's locks meanwhile, so it is for a thread that nothing waits for.
-void giveBackFreeMemory();
-/// How often it has been done, for those who check when.
-std::uint64_t timesMemoryWasGivenBack();
 
 /// Needs no context, so it may run on any thread.
 void premultiply(Pixels& pixels);
