@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/actions/actions.h"
+#include "platform/core/test_hooks.h"
 #include "platform/drawing_fixture.h"
 #include "platform/particles/particles.h"
 #include "platform/render/clip.h"
@@ -780,11 +781,11 @@ struct GivingBackSeen {
     GivingBackSeen() {
         now = 0;
         later = 0;
-        decoding::memoryToGiveBackSeen = [](bool givenBackNow) { ++(givenBackNow ? now : later); };
+        hooks::memoryToGiveBackSeen = [](bool givenBackNow) { ++(givenBackNow ? now : later); };
     }
     GivingBackSeen(const GivingBackSeen&) = delete;
     GivingBackSeen& operator=(const GivingBackSeen&) = delete;
-    ~GivingBackSeen() { decoding::memoryToGiveBackSeen = nullptr; }
+    ~GivingBackSeen() { hooks::memoryToGiveBackSeen = nullptr; }
 
     static inline std::atomic<int> now = 0;
     static inline std::atomic<int> later = 0;

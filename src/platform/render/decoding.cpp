@@ -10,11 +10,10 @@
 #include <thread>
 
 #include "platform/core/memory.h"
+#include "platform/core/test_hooks.h"
 #include "platform/render/gpu.h"
 
 namespace mq::decoding {
-
-std::atomic<void (*)(bool now)> memoryToGiveBackSeen = nullptr;
 
 namespace {
 
@@ -131,7 +130,7 @@ private:
     bool mayGiveBack() const {
         if (!memoryToGiveBack_) return false;
         const bool now = queue_.empty() && readying_ == 0;
-        if (const auto seen = memoryToGiveBackSeen.load()) seen(now);
+        MARQUELLE_HOOK(memoryToGiveBackSeen, now);
         return now;
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,9 +51,5 @@ std::optional<Prepared> take(Job& job, std::string& failure);
 void giveBackFreeMemory();
 /// Whether memory is yet to be given back, or being given back.
 bool givingBackFreeMemory();
-
-/// Only tests set it. A worker calls it, under the workers' lock, each time that it finds memory to give back, with
-/// whether it gives it back now.
-extern std::atomic<void (*)(bool now)> memoryToGiveBackSeen;
 
 }  // namespace mq::decoding
