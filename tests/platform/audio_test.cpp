@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <lame/lame.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -143,8 +144,10 @@ TEST_F(Audio, PausingTouchesOnlyWhatIsPlaying) {
 }
 
 TEST_F(Audio, MissingAndDamagedFilesAreSilentAndLoggedOnce) {
+    // Nothing waits for a writer to come.
+    ASSERT_EQ(::mkfifo((folder + "/pipe.mp3").c_str(), 0644), 0);
     startRecording();
-    for (const std::string file : {"Tone.mp3", "damaged.mp3"}) {
+    for (const std::string file : {"Tone.mp3", "damaged.mp3", "pipe.mp3"}) {
         log.clear();
         audio::playEffect(file, true);
         audio::playMusic(file);
