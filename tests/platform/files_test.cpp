@@ -39,6 +39,8 @@ struct NoFile {
 TEST_F(Drawing, WhatIsNoPictureFileInAPicturesPlaceIsRefusedInALineThatSaysWhatItIs) {
     const std::vector<NoFile> kinds = {
         {"folder.png", [](const std::string& path) { fs::create_directory(path); }, "it is a folder"},
+        // In the first search folder, it is what the pack holds under that name, not a reason to look further.
+        {"CharacterSelectionBG.jpg", [](const std::string& path) { fs::create_directory(path); }, "it is a folder"},
         {"fifo.png", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
          "it is a pipe, not a file"},
         {"zeros.png", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
