@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "platform/drawing_fixture.h"
+#include "platform/particles/particles.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/text/label.h"
 
 namespace mq {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 namespace fs = std::filesystem;
 
@@ -67,10 +71,19 @@ TEST_F(Drawing, WhatIsNoPictureFileInAPicturesPlaceIsRefusedInALineThatSaysWhatI
             sprite->removeFromParent();
         }
     }
-    // The game goes on, and so does each reader of its files.
+    // The game goes on, and each other reader of its files says what it met.
     log.clear();
+    for (const char* name : {"pipe.plist", "pipe.ttf", "Pipe.json", "Pipe.atlas"})
+        ASSERT_EQ(::mkfifo((folder + '/' + name).c_str(), 0644), 0);
+    scene->add<Particles>("pipe.plist");
+    scene->add<Skeleton>("Pipe");
+    scene->add<Label>("H", TextStyle{.font = "pipe.ttf"});
     scene->add<Sprite>("flag.png", Point{100, 100});
     EXPECT_EQ(shoot().at(90, 110), kRed);
+    EXPECT_THAT(log, UnorderedElementsAre("missing asset pipe.plist: it is a pipe, not a file",
+                                          "missing asset Pipe.json: it is a pipe, not a file",
+                                          "missing asset pipe.ttf: it is a pipe, not a file"));
+    log.clear();
     std::string failure;
     EXPECT_FALSE(files::read("fifo.png", failure));
     EXPECT_EQ(failure, "it is a pipe, not a file");
