@@ -155,6 +155,11 @@ TEST_F(Audio, MissingAndDamagedFilesAreSilentAndLoggedOnce) {
         EXPECT_THAT(playing(), IsEmpty());
         EXPECT_THAT(log, ElementsAre(HasSubstr("missing asset " + file)));
     }
+    EXPECT_THAT(log, ElementsAre("missing asset pipe.mp3: it is a pipe, not a file"));
+    // What stands in its place may become a sound later.
+    std::filesystem::remove(folder + "/pipe.mp3");
+    std::filesystem::copy_file(folder + "/tone.mp3", folder + "/pipe.mp3");
+    EXPECT_FLOAT_EQ(audio::clipLength("pipe.mp3"), 1);
     EXPECT_EQ(stopRecording(), 0);
 }
 

@@ -9,9 +9,8 @@
 
 namespace mq::audio {
 
-double mp3Length(const std::string& path) {
-    std::string ignored;
-    const auto opened = files::open(path, ignored);
+double mp3Length(const std::string& path, std::string& failure) {
+    const auto opened = files::open(path, failure);
     if (!opened) return 0;
     const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> file(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (!file) return 0;
