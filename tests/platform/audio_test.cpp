@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <lame/lame.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -143,8 +144,10 @@ TEST_F(Audio, PausingTouchesOnlyWhatIsPlaying) {
 }
 
 TEST_F(Audio, MissingAndDamagedFilesAreSilentAndLoggedOnce) {
+    // Nothing waits for a writer to come.
+    ASSERT_EQ(::mkfifo((folder + "/pipe.mp3").c_str(), 0644), 0);
     startRecording();
-    for (const std::string file : {"Tone.mp3", "damaged.mp3"}) {
+    for (const std::string file : {"Tone.mp3", "damaged.mp3", "pipe.mp3"}) {
         log.clear();
         audio::playEffect(file, true);
         audio::playMusic(file);
@@ -152,6 +155,11 @@ TEST_F(Audio, MissingAndDamagedFilesAreSilentAndLoggedOnce) {
         EXPECT_THAT(playing(), IsEmpty());
         EXPECT_THAT(log, ElementsAre(HasSubstr("missing asset " + file)));
     }
+    EXPECT_THAT(log, ElementsAre("missing asset pipe.mp3: it is a pipe, not a file"));
+    // What stands in its place may become a sound later.
+    std::filesystem::remove(folder + "/pipe.mp3");
+    std::filesystem::copy_file(folder + "/tone.mp3", folder + "/pipe.mp3");
+    EXPECT_FLOAT_EQ(audio::clipLength("pipe.mp3"), 1);
     EXPECT_EQ(stopRecording(), 0);
 }
 

@@ -37,12 +37,15 @@ State state;
 /// Logs a file that is missing or damaged.
 std::optional<Clip> findClip(const std::string& file) {
     if (file.empty()) return {};
+    std::string failure;
     if (const auto path = files::find(file)) {
-        const auto [known, isNew] = state.secondsByPath.try_emplace(*path);
-        if (isNew) known->second = mp3Length(*path);
-        if (known->second > 0) return Clip{*path, known->second};
+        const auto known = state.secondsByPath.find(*path);
+        const double seconds = known != state.secondsByPath.end() ? known->second : mp3Length(*path, failure);
+        // What is no file now may be one later.
+        if (known == state.secondsByPath.end() && failure.empty()) state.secondsByPath.emplace(*path, seconds);
+        if (seconds > 0) return Clip{*path, seconds};
     }
-    logging::missingAsset(file);
+    logging::missingAsset(file, failure);
     return {};
 }
 

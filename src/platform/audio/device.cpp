@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/files/files.h"
 
 namespace mq::audio {
 namespace {
@@ -16,6 +17,20 @@ constexpr int kBufferFrames = 1024;
 constexpr std::size_t kDecodedBytesKept = 24 << 20;  // a little over two minutes
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
+/// An hour of MP3 at 128 kbit/s; a sound of the pack is a few hundred kilobytes.
+constexpr std::size_t kMostFileBytes = 64 << 20;
+
+/// The whole file, if it is a regular file of no more than the most that a sound may hold.
+std::optional<std::string> soundFile(const std::string& path) {
+    auto bytes = files::read(path, kMostFileBytes);
+    if (!bytes || bytes->empty() || bytes->size() > kMostFileBytes) return std::nullopt;
+    return bytes;
+}
+
+/// Over bytes that must outlive it.
+SDL_RWops* streamOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 int mixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
@@ -72,9 +87,11 @@ void Device::setEffectsVolume(float volume) {
 }
 
 bool Device::playMusic(const std::string& path) {
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    // Read whole first, so that nothing but a regular file is opened, and kept for as long as the music plays from it.
+    auto bytes = std::make_shared<const std::string>(soundFile(path).value_or(""));
+    Mix_Music* music = bytes->empty() ? nullptr : Mix_LoadMUS_RW(streamOf(*bytes), 1);
     if (!music) return false;
-    music_ = std::shared_ptr<Mix_Music>(music, Mix_FreeMusic);
+    music_ = std::shared_ptr<Mix_Music>(music, [bytes](Mix_Music* played) { Mix_FreeMusic(played); });
     return Mix_PlayMusic(music, kForever) == 0;
 }
 
@@ -88,7 +105,9 @@ Device::Samples Device::decode(const std::string& path) {
         return known->samples;
     }
 
-    const Samples samples(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    const auto file = soundFile(path);
+    if (!file) return nullptr;
+    const Samples samples(Mix_LoadWAV_RW(streamOf(*file), 1), Mix_FreeChunk);
     if (!samples) return nullptr;
     recent_.push_front({path, samples});
 

@@ -34,9 +34,10 @@ Transform placementOf(const Particle& particle, const Emitter& emitter, float pi
 }
 
 particles::Description load(const std::string& file) {
-    const auto text = files::read(file);
+    std::string failure;
+    const auto text = files::read(file, failure);
     if (!text) {
-        logging::missingAsset(file);
+        logging::missingAsset(file, failure);
         return {};
     }
     const auto description = particles::parseDescription(*text);

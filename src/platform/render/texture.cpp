@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
+#include <istream>
 #include <unordered_map>
 
 #include "platform/core/log.h"
 #include "platform/files/files.h"
+#include "platform/render/descriptor_buffer.h"
 #include "platform/render/image_file.h"
 #include "platform/render/texture_state.h"
 
@@ -73,15 +74,23 @@ namespace {
 /// Changes when a file is rewritten.
 using FileStamp = std::array<std::int64_t, 4>;
 
-FileStamp stampOf(const std::string& path) {
-    struct stat status {};
-    ::stat(path.c_str(), &status);
+FileStamp stampOf(const struct stat& status) {
     return {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
+/// Nothing where nothing can be looked at, which is then opened afresh each time.
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return stampOf(status);
+}
+
 struct Cached {
-    FileStamp stamp{};
-    TexturePtr texture;
+    std::optional<FileStamp> stamp;
+    std::weak_ptr<Texture> texture;
+    /// A picture of the pack stays. One handed over by its path holds the bytes of its file, so it lives only as long
+    /// as something draws it, and is read afresh when it is loaded again.
+    TexturePtr kept;
     /// Why there is none.
     std::string failure;
 };
@@ -115,42 +124,62 @@ TexturePtr fromBytes(const std::string& name, const Bytes& bytes, std::string& f
                                      name);
 }
 
-/// Also gives why there is none.
-Cached open(const std::string& name, const std::string& path, FileStamp stamp) {
-    Cached opened{stamp};
-    std::ifstream file(path, std::ios::binary);
-    const auto measured = image_file::measure(file, opened.failure);
-    if (!measured) return opened;
+/// Only the kernel's own files tell a size of 0, and no picture is kept there: this is enough to tell what one holds.
+constexpr std::size_t kMostBytesOfAFileOfNoSize = std::size_t{64} << 20;
+
+/// Reads the header from the file as it was opened. A file that tells no size is read to its end first, but no
+/// further than `kMostBytesOfAFileOfNoSize`.
+std::optional<image_file::Measured> measure(const files::File& file, std::string& failure) {
+    if (file.status().st_size > 0) {
+        DescriptorBuffer buffer(file.descriptor(), file.status().st_size);
+        std::istream stream(&buffer);
+        return image_file::measure(stream, failure);
+    }
+    const auto bytes = file.readAll(kMostBytesOfAFileOfNoSize);
+    if (!bytes) failure = "it cannot be read";
+    return bytes ? image_file::measure(*bytes, failure) : std::nullopt;
+}
+
+/// Also tells why there is none.
+TexturePtr open(const std::string& name, const std::string& path, Cached& opened) {
+    const auto file = files::open(path, opened.failure);
+    if (!file) return nullptr;
+    opened.stamp = stampOf(file->status());
+    const auto measured = measure(*file, opened.failure);
+    if (!measured) return nullptr;
     const Size size = measured->size;
+    if (name.starts_with('/')) {
+        // A file outside the pack, such as the picture of another app, may be rewritten before its sprites are drawn,
+        // so they keep what it holds now.
+        auto bytes = file->readAll(measured->mostBytes);
+        if (!bytes) opened.failure = "it cannot be read";
+        return bytes ? fromBytes(name, std::make_shared<const std::string>(std::move(*bytes)), opened.failure)
+                     : nullptr;
+    }
     // No more than a picture of its size can need, however the file has changed since it was measured.
     const auto read = [path = std::filesystem::absolute(path).string(),
-                       most = measured->mostBytes](std::string& failure) {
-        auto bytes = files::read(path, most);
-        if (!bytes) failure = "it cannot be read";
-        return bytes;
-    };
-    if (!name.starts_with('/')) {
-        opened.texture = std::make_shared<Texture>(size, decoderOf(size, read), name);
-        return opened;
-    }
-    // A file outside the pack, such as the picture of another app, may be rewritten before its sprites are drawn, so
-    // they keep what it holds now.
-    auto bytes = read(opened.failure);
-    if (bytes) opened.texture = fromBytes(name, std::make_shared<const std::string>(std::move(*bytes)), opened.failure);
-    return opened;
+                       most = measured->mostBytes](std::string& failure) { return files::read(path, failure, most); };
+    opened.kept = std::make_shared<Texture>(size, decoderOf(size, read), name);
+    return opened.kept;
 }
 
 }  // namespace
 
 TexturePtr load(const std::string& name) {
-    if (const auto path = files::find(name)) {
-        Cached& cached = cache()[*path];
-        if (const FileStamp stamp = stampOf(*path); stamp != cached.stamp) cached = open(name, *path, stamp);
-        if (cached.texture) return cached.texture;
-        logging::missingAsset(name, cached.failure);
+    const auto path = files::find(name);
+    if (!path) {
+        logging::missingAsset(name);
         return nullptr;
     }
-    logging::missingAsset(name);
+    Cached& cached = cache()[*path];
+    TexturePtr texture = cached.texture.lock();
+    if (const auto stamp = stampOf(*path); !stamp || stamp != cached.stamp || (!texture && cached.failure.empty())) {
+        cached = {stamp};
+        texture = open(name, *path, cached);
+        cached.texture = texture;
+    }
+    if (texture) return texture;
+    logging::missingAsset(name, cached.failure);
     return nullptr;
 }
 

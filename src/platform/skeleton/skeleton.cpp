@@ -25,7 +25,13 @@ DataPtr load(const std::string& jsonFile, const std::string& atlasFile) {
     auto& known = inUse[{*jsonPath, *atlasPath}];
     if (DataPtr data = known.lock()) return data;
 
-    auto parsed = SkeletonData::parse(files::read(jsonFile).value_or(""), files::read(atlasFile).value_or(""));
+    std::string jsonFailure, atlasFailure;
+    const auto json = files::read(jsonFile, jsonFailure), atlas = files::read(atlasFile, atlasFailure);
+    if (!json || !atlas) {
+        logging::missingAsset(json ? atlasFile : jsonFile, json ? atlasFailure : jsonFailure);
+        return nullptr;
+    }
+    auto parsed = SkeletonData::parse(*json, *atlas);
     if (!parsed) {
         logging::missingAsset(jsonFile + " or " + atlasFile);
         return nullptr;

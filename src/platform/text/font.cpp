@@ -101,16 +101,17 @@ struct Font::Faces {
 Font* Font::find(const std::string& name, bool bold) {
     static auto* const fonts = new std::map<std::pair<std::string, bool>, Font>;
     const std::string file = std::filesystem::path(name).has_extension() ? name : name + ".ttf";
+    std::string failure;
     if (const auto path = files::find(file)) {
         auto entry = fonts->find({*path, bold});
         if (entry == fonts->end())
-            entry = fonts->try_emplace({*path, bold}, files::read(file).value_or(""), bold).first;
+            entry = fonts->try_emplace({*path, bold}, files::read(file, failure).value_or(""), bold).first;
         Font& font = entry->second;
         constexpr float kTallestLine = 4;
         if (font.faces_->measured && font.faces_->drawn && font.lineHeight() > 0 && font.lineHeight() < kTallestLine)
             return &font;
     }
-    logging::missingAsset(file);
+    logging::missingAsset(file, failure);
     return nullptr;
 }
 
