@@ -225,6 +225,11 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     // Image data whose checksum is wrong, and image data that claims to be longer than the file.
     std::string misread = png(40, 40, whiteRows(40, 40));
     misread[misread.size() - 12 - 1] ^= 1;
+    // A zlib stream of 40 white rows whose checksum is wrong, one cut before its checksum, and one that ends before
+    // data that follow in a chunk of their own.
+    const std::string white40 = deflated(whiteRows(40, 40));
+    const std::string wronglyChecked = white40.substr(0, white40.size() - 1) + static_cast<char>(white40.back() ^ 1);
+    const auto ofData = [](const std::string& chunks) { return pngStart(40, 40) + chunks + pngChunk("IEND", ""); };
     std::string overlong = png(4094, 4094, std::string(64, '\0'));
     overlong.replace(33, 4, bigEndian(0xfffffff0));
     // 64 MB of zeros, in 64 kB.
@@ -264,6 +269,13 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
         {"misread.png", misread, false, "checksum"},
         {"endless.png", std::string(flag).insert(33, endless), true, "it is cut short"},
         {"overlong.png", overlong, true, "it is cut short"},
+        {"rows-past.png", png(40, 40, whiteRows(40, 41)), false, "its image data go on past its last row"},
+        {"wrongly-checked.png", ofData(pngChunk("IDAT", wronglyChecked)), false,
+         "its image data are damaged: incorrect data check"},
+        {"unended.png", ofData(pngChunk("IDAT", white40.substr(0, white40.size() - 4))), false,
+         "its image data end before their checksum"},
+        {"data-past.png", ofData(pngChunk("IDAT", white40) + pngChunk("IDAT", "x")), false,
+         "its image data go on past their end"},
         {"past-palette.png", onePaletteIndex(2, 200), false, "colour 200 of a palette of 2"},
         {"last-past-palette.png", onePaletteIndex(255, 255), false, "colour 255 of a palette of 255"},
         {"transparency.png", onePaletteIndex(2, 0, damaged(pngChunk("tRNS", std::string(1, '\0')))), false,
