@@ -199,9 +199,13 @@ private:
             if (length == 0) return "its transparency is empty";
             if (length > *paletteEntries_) return "its transparency has more entries than its palette";
         } else if (header_.color_type == SPNG_COLOR_TYPE_GRAYSCALE || header_.color_type == SPNG_COLOR_TYPE_TRUECOLOR) {
-            // A sample of two bytes for each channel.
+            // A sample of two bytes for each channel, of which only as many bits are used as a pixel's have.
             const std::uint64_t one = header_.color_type == SPNG_COLOR_TYPE_GRAYSCALE ? 2 : 6;
             if (length != one) return "its transparency is not one colour";
+            for (std::uint64_t sample = 0; sample < one; sample += 2) {
+                if (bigEndianAt(bytes_, at + 8 + sample) >> 16 >> header_.bit_depth != 0)
+                    return "its transparent colour has samples deeper than its pixels";
+            }
         } else {
             return "it has a transparent colour where its pixels have their own transparency";
         }
