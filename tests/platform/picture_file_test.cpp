@@ -230,6 +230,11 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     const std::string white40 = deflated(whiteRows(40, 40));
     const std::string wronglyChecked = white40.substr(0, white40.size() - 1) + static_cast<char>(white40.back() ^ 1);
     const auto ofData = [](const std::string& chunks) { return pngStart(40, 40) + chunks + pngChunk("IEND", ""); };
+    // A black pixel of RGB, and what follows its image data.
+    const auto blackThen = [](const std::string& chunks) {
+        return pngStart(1, 1, 8, 2) + pngChunk("IDAT", deflated(std::string(4, '\0'))) + chunks + pngChunk("IEND", "");
+    };
+    const std::string colourless = pngChunk("tRNS", std::string(6, '\0'));
     std::string overlong = png(4094, 4094, std::string(64, '\0'));
     overlong.replace(33, 4, bigEndian(0xfffffff0));
     // 64 MB of zeros, in 64 kB.
@@ -293,6 +298,11 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
          png(1, 1, std::string(4, '\0'),
              pngChunk("tRNS", std::string(6, '\0')) + pngChunk("PLTE", std::string(3, '\0')), 8, 2),
          false, "its transparency comes before its palette"},
+        {"transparencies.png", png(1, 1, std::string(4, '\0'), colourless + colourless, 8, 2), false,
+         "it has two transparencies"},
+        {"late-transparency.png", blackThen(colourless), false, "its transparency comes after its image data"},
+        {"later-palette.png", blackThen(pngChunk("PLTE", std::string(3, '\0'))), false,
+         "its palette comes after its image data"},
         {"deep-transparency.png", png(1, 1, std::string(2, '\0'), pngChunk("tRNS", std::string("\x01\x00", 2)), 8, 0),
          false, "its transparent colour has samples deeper than its pixels"},
         {"half.jpg", halfBackdrop, false, "premature end of data segment"},

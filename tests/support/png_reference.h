@@ -90,7 +90,8 @@ private:
         rows_.resize(pixels_.height);
         for (int y = 0; y < pixels_.height; ++y) rows_[y] = samples + png_get_rowbytes(png, info) * y;
         png_read_image(png, rows_.data());
-        png_read_end(png, nullptr);
+        // Given no info, libpng would pass over the chunks after the image data unchecked.
+        png_read_end(png, info);
         if (indexed) lookUp(png, info);
         return true;
     }

@@ -158,7 +158,8 @@ std::optional<std::uint64_t> pngDataBytes(std::istream& file, std::uint64_t file
 }
 
 /// What the chunks up to the end mark are held to where libspng would pass over them: names of letters, one run of
-/// image data, a palette only where there are colours, and a transparency after it, that fits the colours. Where
+/// image data, and before it at most one palette, only where there are colours, and one transparency after it, that
+/// fits the colours. Where
 /// libspng would leave a damaged chunk out, only the transparency changes the pixels as the game decodes them.
 class ChunkRules {
 public:
@@ -186,6 +187,7 @@ public:
 private:
     std::optional<std::string> paletteRefusal(std::uint64_t length) {
         if (paletteEntries_) return "it has two palettes";
+        if (dataEnd != 0) return "its palette comes after its image data";
         if ((header_.color_type & 2) == 0) return "it has a palette where its colours need none";
         if (transparency_) return "its transparency comes before its palette";
         paletteEntries_ = length / 3;
@@ -193,6 +195,8 @@ private:
     }
 
     std::optional<std::string> transparencyRefusal(std::uint64_t at, std::uint64_t length) {
+        if (transparency_) return "it has two transparencies";
+        if (dataEnd != 0) return "its transparency comes after its image data";
         transparency_ = true;
         if (header_.color_type == SPNG_COLOR_TYPE_INDEXED) {
             if (!paletteEntries_) return "its transparency comes before its palette";
