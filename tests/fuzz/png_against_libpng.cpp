@@ -93,6 +93,24 @@ std::optional<std::string> imageDataPastTheRows(const std::string& bytes) {
     return std::nullopt;
 }
 
+/// libpng cuts a palette of more colours than the depth of its pixels can tell apart short, without a word, as its
+/// earlier versions did, where the format allows none. The header is a valid one.
+std::optional<std::string> paletteBeyondItsDepth(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::optional<std::string> why;
+    forEachPngChunk(data, bytes.size(), [&](std::size_t at, std::uint32_t length) {
+        if (data[25] == 3 && bytes.compare(at + 4, 4, "PLTE") == 0 && length / 3 > 1U << data[24])
+            why = "the palette has more colours than its pixels can tell apart";
+    });
+    return why;
+}
+
+/// Why the file breaks a rule of the format that libpng does not hold it to, if it does.
+std::optional<std::string> whatLibpngPassesOver(const std::string& bytes) {
+    if (auto palette = paletteBeyondItsDepth(bytes)) return palette;
+    return imageDataPastTheRows(bytes);
+}
+
 /// Whether a warning of libpng's tells of damage to what the game shows. A chunk that a decoder may pass over is left
 /// out when it is damaged, by both, and of those only the transparent colour changes the pixels that the game shows:
 /// a damaged note does no harm to the picture, a damaged transparent colour does.
@@ -110,7 +128,7 @@ std::optional<Pixels> libpngReading(const std::string& bytes, std::string& failu
     const auto& warnings = reference.warnings();
     const auto damage = std::ranges::find_if(warnings, tellsOfDamage);
     if (pixels && damage != warnings.end()) failure = damage->message;
-    if (pixels && damage == warnings.end()) failure = imageDataPastTheRows(bytes).value_or("");
+    if (pixels && damage == warnings.end()) failure = whatLibpngPassesOver(bytes).value_or("");
     if (failure.empty()) return pixels;
     return std::nullopt;
 }
