@@ -47,6 +47,17 @@ bool beyondTheGamesBounds(const std::string& bytes) {
     return imageData * kMostInflation < leastRawBytes(width, height, data[24], data[25]);
 }
 
+/// Calls `visit(at, length)` for each chunk up to the end mark, as both readers stop there.
+template <typename Visit>
+void forEachChunkUpToTheEnd(const std::string& bytes, Visit visit) {
+    bool ended = false;
+    forEachPngChunk(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                    [&](std::size_t at, std::uint32_t length) {
+                        ended = ended || bytes.compare(at + 4, 4, "IEND") == 0;
+                        if (!ended) visit(at, length);
+                    });
+}
+
 /// The bytes that the image data of a picture of this header inflate to: an interlaced one is stored as seven smaller
 /// pictures, and each row of each starts with its filter.
 std::uint64_t rawBytes(std::uint32_t width, std::uint32_t height, int depth, int colourType, bool interlaced) {
@@ -68,10 +79,8 @@ std::uint64_t rawBytes(std::uint32_t width, std::uint32_t height, int depth, int
 std::optional<std::string> imageDataPastTheRows(const std::string& bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::string stream;
-    bool ended = false;
-    forEachPngChunk(data, bytes.size(), [&](std::size_t at, std::uint32_t length) {
-        ended = ended || bytes.compare(at + 4, 4, "IEND") == 0;
-        if (!ended && bytes.compare(at + 4, 4, "IDAT") == 0) stream += bytes.substr(at + 8, length);
+    forEachChunkUpToTheEnd(bytes, [&](std::size_t at, std::uint32_t length) {
+        if (bytes.compare(at + 4, 4, "IDAT") == 0) stream += bytes.substr(at + 8, length);
     });
     z_stream inflater{};
     if (inflateInit(&inflater) != Z_OK) throw std::bad_alloc();
@@ -98,7 +107,7 @@ std::optional<std::string> imageDataPastTheRows(const std::string& bytes) {
 std::optional<std::string> paletteBeyondItsDepth(const std::string& bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::optional<std::string> why;
-    forEachPngChunk(data, bytes.size(), [&](std::size_t at, std::uint32_t length) {
+    forEachChunkUpToTheEnd(bytes, [&](std::size_t at, std::uint32_t length) {
         if (data[25] == 3 && bytes.compare(at + 4, 4, "PLTE") == 0 && length / 3 > 1U << data[24])
             why = "the palette has more colours than its pixels can tell apart";
     });

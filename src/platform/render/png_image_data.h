@@ -32,7 +32,7 @@ public:
     CheckedImageData& operator=(const CheckedImageData&) = delete;
 
     /// The image data are the chunks from `first` up to `end`, which inflate to so many bytes. Until they are given,
-    /// the file is read as it is.
+    /// the file is read as it is: the decoder reads its header alone before.
     void expect(std::uint64_t first, std::uint64_t end, std::uint64_t rawBytes);
     /// The decoder's read function, for `spng_set_png_stream`, with this as its user.
     static int read(spng_ctx* png, void* self, void* out, std::size_t length);
@@ -54,6 +54,7 @@ private:
     std::uint64_t first_ = UINT64_MAX, end_ = UINT64_MAX;
     /// The next of the file's own chunks of image data.
     std::uint64_t next_ = 0;
+    /// Of the rows, what is still to be inflated.
     std::uint64_t rawLeft_ = 0;
     bool begun_ = false;
     /// Whether the zlib stream has come to its end.
