@@ -58,6 +58,9 @@ private:
         if (setjmp(png_jmpbuf(png))) return false;
         png_set_benign_errors(png, 1);
         png_set_user_limits(png, longestSide_, longestSide_);
+        // libpng takes memory for a note before it reads it, also for one that claims to run far past the end of the
+        // file. The game's decoder keeps 8 MB of notes at most.
+        png_set_chunk_malloc_max(png, png_alloc_size_t{8} << 20);
         png_set_read_fn(png, this, [](png_structp self, png_bytep out, png_size_t count) {
             auto& reference = *static_cast<PngReference*>(png_get_io_ptr(self));
             if (reference.bytes_.size() - reference.at_ < count) png_error(self, "the file is cut short");
