@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,7 +23,7 @@ public:
         : bytes_(bytes), longestSide_(longestSide) {}
 
     std::optional<Pixels> decode() {
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, warn);
+        png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, this, fail, warn, nullptr, allocate, release);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         const bool done = info && read(png, info);
         png_destroy_read_struct(&png, &info, nullptr);
@@ -40,6 +41,14 @@ public:
     const std::vector<Warning>& warnings() const { return warnings_; }
 
 private:
+    /// libpng takes memory for a note before it reads it, also for one that claims to run far past the end of the
+    /// file, and says that it is too large but takes it all the same. It is given no more than the game's decoder
+    /// keeps of notes, which is more than the rows and buffers of any picture that the game shows need.
+    static png_voidp allocate(png_structp, png_alloc_size_t size) {
+        return size > png_alloc_size_t{8} << 20 ? nullptr : std::malloc(size);
+    }
+    static void release(png_structp, png_voidp block) { std::free(block); }
+
     static PngReference& of(png_structp png) { return *static_cast<PngReference*>(png_get_error_ptr(png)); }
 
     [[noreturn]] static void fail(png_structp png, png_const_charp message) {
@@ -58,9 +67,6 @@ private:
         if (setjmp(png_jmpbuf(png))) return false;
         png_set_benign_errors(png, 1);
         png_set_user_limits(png, longestSide_, longestSide_);
-        // libpng takes memory for a note before it reads it, also for one that claims to run far past the end of the
-        // file. The game's decoder keeps 8 MB of notes at most.
-        png_set_chunk_malloc_max(png, png_alloc_size_t{8} << 20);
         png_set_read_fn(png, this, [](png_structp self, png_bytep out, png_size_t count) {
             auto& reference = *static_cast<PngReference*>(png_get_io_ptr(self));
             if (reference.bytes_.size() - reference.at_ < count) png_error(self, "the file is cut short");
