@@ -15,16 +15,7 @@ namespace fs = std::filesystem;
 
 /// What the fuzzer found on which the game's PNG loader and libpng disagree still. Each must still be told apart, and
 /// is read as the game reads a picture, until the loader is mended for it and it is taken off this list.
-const std::set<fs::path> kLoaderDisagrees = {
-    "pngdiff/chunk_type_not_letters.png",
-    "pngdiff/image_data_past_its_rows.png",
-    "pngdiff/image_data_past_its_rows_checksum_wrong.png",
-    "pngdiff/image_data_unended.png",
-    "pngdiff/palette_in_grey.png",
-    "pngdiff/palette_twice.png",
-    "pngdiff/transparency_before_palette.png",
-    "pngdiff/transparency_of_wrong_length.png",
-};
+const std::set<fs::path> kLoaderDisagrees = {};
 
 // What scripts/fuzz found is kept beside the fuzzer, a folder for each reader. Under --sanitize a fault in a
 // reader that one of these brings back fails here.

@@ -225,6 +225,16 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
     // Image data whose checksum is wrong, and image data that claims to be longer than the file.
     std::string misread = png(40, 40, whiteRows(40, 40));
     misread[misread.size() - 12 - 1] ^= 1;
+    // A zlib stream of 40 white rows whose checksum is wrong, one cut before its checksum, and one that ends before
+    // data that follow in a chunk of their own.
+    const std::string white40 = deflated(whiteRows(40, 40));
+    const std::string wronglyChecked = white40.substr(0, white40.size() - 1) + static_cast<char>(white40.back() ^ 1);
+    const auto ofData = [](const std::string& chunks) { return pngStart(40, 40) + chunks + pngChunk("IEND", ""); };
+    // A black pixel of RGB, and what follows its image data.
+    const auto blackThen = [](const std::string& chunks) {
+        return pngStart(1, 1, 8, 2) + pngChunk("IDAT", deflated(std::string(4, '\0'))) + chunks + pngChunk("IEND", "");
+    };
+    const std::string colourless = pngChunk("tRNS", std::string(6, '\0'));
     std::string overlong = png(4094, 4094, std::string(64, '\0'));
     overlong.replace(33, 4, bigEndian(0xfffffff0));
     // 64 MB of zeros, in 64 kB.
@@ -264,10 +274,37 @@ TEST_F(Drawing, DamagedAndHostilePicturesAreRefusedInALineThatSaysWhyAndCostLitt
         {"misread.png", misread, false, "checksum"},
         {"endless.png", std::string(flag).insert(33, endless), true, "it is cut short"},
         {"overlong.png", overlong, true, "it is cut short"},
+        {"rows-past.png", png(40, 40, whiteRows(40, 41)), false, "its image data go on past its last row"},
+        {"wrongly-checked.png", ofData(pngChunk("IDAT", wronglyChecked)), false,
+         "its image data are damaged: incorrect data check"},
+        {"unended.png", ofData(pngChunk("IDAT", white40.substr(0, white40.size() - 4))), false,
+         "its image data end before their checksum"},
+        {"data-past.png", ofData(pngChunk("IDAT", white40) + pngChunk("IDAT", "x")), false,
+         "its image data go on past their end"},
+        {"broken-up.png",
+         ofData(pngChunk("IDAT", white40.substr(0, 9)) + pngChunk("tEXt", std::string("a\0b", 3)) +
+                pngChunk("IDAT", white40.substr(9))),
+         false, "its image data are broken up by other chunks"},
         {"past-palette.png", onePaletteIndex(2, 200), false, "colour 200 of a palette of 2"},
         {"last-past-palette.png", onePaletteIndex(255, 255), false, "colour 255 of a palette of 255"},
         {"transparency.png", onePaletteIndex(2, 0, damaged(pngChunk("tRNS", std::string(1, '\0')))), false,
          "its transparency is damaged"},
+        {"transparency-past-palette.png", onePaletteIndex(1, 0, pngChunk("tRNS", std::string(2, '\0'))), false,
+         "its transparency has more entries than its palette"},
+        {"empty-transparency.png", onePaletteIndex(1, 0, pngChunk("tRNS", "")), false, "its transparency is empty"},
+        {"short-transparency.png", png(1, 1, std::string(4, '\0'), pngChunk("tRNS", std::string(2, '\0')), 8, 2), false,
+         "its transparency is not one colour"},
+        {"late-palette.png",
+         png(1, 1, std::string(4, '\0'),
+             pngChunk("tRNS", std::string(6, '\0')) + pngChunk("PLTE", std::string(3, '\0')), 8, 2),
+         false, "its transparency comes before its palette"},
+        {"transparencies.png", png(1, 1, std::string(4, '\0'), colourless + colourless, 8, 2), false,
+         "it has two transparencies"},
+        {"late-transparency.png", blackThen(colourless), false, "its transparency comes after its image data"},
+        {"later-palette.png", blackThen(pngChunk("PLTE", std::string(3, '\0'))), false,
+         "its palette comes after its image data"},
+        {"deep-transparency.png", png(1, 1, std::string(2, '\0'), pngChunk("tRNS", std::string("\x01\x00", 2)), 8, 0),
+         false, "its transparent colour has samples deeper than its pixels"},
         {"half.jpg", halfBackdrop, false, "premature end of data segment"},
         {"halved.jpg", backdrop.substr(0, backdrop.size() / 2), false, "it is cut short"},
         {"begun.jpg", backdrop.substr(0, backdrop.find("\xff\xda") + 1000), false, "it is cut short"},

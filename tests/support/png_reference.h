@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,7 +23,7 @@ public:
         : bytes_(bytes), longestSide_(longestSide) {}
 
     std::optional<Pixels> decode() {
-        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, warn);
+        png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, this, fail, warn, nullptr, allocate, release);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         const bool done = info && read(png, info);
         png_destroy_read_struct(&png, &info, nullptr);
@@ -40,6 +41,14 @@ public:
     const std::vector<Warning>& warnings() const { return warnings_; }
 
 private:
+    /// libpng takes memory for a note before it reads it, also for one that claims to run far past the end of the
+    /// file, and says that it is too large but takes it all the same. It is given no more than the game's decoder
+    /// keeps of notes, which is more than the rows and buffers of any picture that the game shows need.
+    static png_voidp allocate(png_structp, png_alloc_size_t size) {
+        return size > png_alloc_size_t{8} << 20 ? nullptr : std::malloc(size);
+    }
+    static void release(png_structp, png_voidp block) { std::free(block); }
+
     static PngReference& of(png_structp png) { return *static_cast<PngReference*>(png_get_error_ptr(png)); }
 
     [[noreturn]] static void fail(png_structp png, png_const_charp message) {
@@ -90,7 +99,8 @@ private:
         rows_.resize(pixels_.height);
         for (int y = 0; y < pixels_.height; ++y) rows_[y] = samples + png_get_rowbytes(png, info) * y;
         png_read_image(png, rows_.data());
-        png_read_end(png, nullptr);
+        // Given no info, libpng would pass over the chunks after the image data unchecked.
+        png_read_end(png, info);
         if (indexed) lookUp(png, info);
         return true;
     }

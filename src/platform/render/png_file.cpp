@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/picture_limits.h"
+#include "platform/render/png_image_data.h"
 #include "platform/render/view_buffer.h"
 
 namespace mq::png_file {
@@ -29,13 +30,6 @@ constexpr std::uint64_t kMostNoteBytes = kMostPngChunkMemory;
 /// Deflate gives at most 1032 bytes for each byte that it reads.
 constexpr std::uint64_t kMostInflation = 1032;
 
-std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (const char byte : bytes.substr(std::min(at, bytes.size()), 4))
-        value = value << 8 | static_cast<std::uint8_t>(byte);
-    return value;
-}
-
 constexpr auto kPngSignature = "\x89PNG\r\n\x1a\n"sv;
 /// Its signature and its header chunk.
 constexpr std::size_t kPngHeaderBytes = 33;
@@ -44,17 +38,21 @@ constexpr std::uint64_t kChunkFrame = 12;
 
 using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
-/// A decoder of these bytes, with the game's limits.
-PngContext pngReader(std::string_view bytes, int& error) {
-    PngContext context(spng_ctx_new(0), &spng_ctx_free);
+/// A decoder of these bytes, with the game's limits, which reads its image data from `data` if it is given: the
+/// checksum of the zlib stream is checked there.
+PngContext pngReader(std::string_view bytes, int& error, CheckedImageData* data = nullptr) {
+    PngContext context(spng_ctx_new(data ? SPNG_CTX_IGNORE_ADLER32 : 0), &spng_ctx_free);
     spng_ctx* png = context.get();
     error = png ? 0 : SPNG_EMEM;
     if (!error) error = spng_set_image_limits(png, kLongestSide, kLongestSide);
     if (!error) error = spng_set_chunk_limits(png, kLongestPngChunk, kMostPngChunkMemory);
     // A damaged note is left out. Of the chunks that libspng would leave out, only the transparency changes the pixels
-    // as the game decodes them, and `damagedChunk` finds it.
-    if (!error) error = spng_set_crc_action(png, SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
-    if (!error) error = spng_set_png_buffer(png, bytes.data(), bytes.size());
+    // as the game decodes them, and `ChunkRules` finds it. Where the image data are checked, so are the other chunks
+    // that the game needs, and the stored image data have no checksum of their own.
+    const int critical = data ? SPNG_CRC_USE : SPNG_CRC_ERROR;
+    if (!error) error = spng_set_crc_action(png, critical, SPNG_CRC_DISCARD);
+    if (!error && data) error = spng_set_png_stream(png, &CheckedImageData::read, data);
+    if (!error && !data) error = spng_set_png_buffer(png, bytes.data(), bytes.size());
     return context;
 }
 
@@ -159,15 +157,77 @@ std::optional<std::uint64_t> pngDataBytes(std::istream& file, std::uint64_t file
     return std::nullopt;
 }
 
-/// Why the picture is damaged where libspng would leave a damaged chunk out, if it is.
-std::optional<std::string> damagedChunk(std::string_view type, std::string_view bytes, std::uint64_t at,
-                                        std::uint64_t length) {
-    if (type != "tRNS") return std::nullopt;
-    const std::string_view typed = bytes.substr(at + 4, 4 + length);
-    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-    if (sum == bigEndianAt(bytes, at + 8 + length)) return std::nullopt;
-    return "its transparency is damaged: " + std::string(spng_strerror(SPNG_ECHUNK_CRC));
-}
+/// What the chunks up to the end mark are held to where libspng would pass over them: names of letters, one run of
+/// image data, and before it at most one palette, only where there are colours, and one transparency after it, that
+/// fits the colours. Where
+/// libspng would leave a damaged chunk out, only the transparency changes the pixels as the game decodes them.
+class ChunkRules {
+public:
+    explicit ChunkRules(const spng_ihdr& header, std::string_view bytes) : header_(header), bytes_(bytes) {}
+
+    std::optional<std::string> refusal(std::string_view type, std::uint64_t at, std::uint64_t length) {
+        const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+        if (!std::ranges::all_of(type, letter))
+            return "the name of its chunk at byte " + std::to_string(at) + " is not of letters";
+        if ((type == "IHDR" || type == "PLTE" || type == "IEND") && !checksumIsRight(at, length))
+            return "its chunk " + std::string(type) + " is damaged: " + spng_strerror(SPNG_ECHUNK_CRC);
+        if (type == "IDAT") {
+            if (dataEnd != 0 && dataEnd != at) return "its image data are broken up by other chunks";
+            if (dataEnd == 0) firstData = at;
+            dataEnd = at + kChunkFrame + length;
+        }
+        if (type == "PLTE") return paletteRefusal(length);
+        if (type == "tRNS") return transparencyRefusal(at, length);
+        return std::nullopt;
+    }
+
+    /// Where the image data start, and where they end.
+    std::uint64_t firstData = 0, dataEnd = 0;
+
+private:
+    std::optional<std::string> paletteRefusal(std::uint64_t length) {
+        if (paletteEntries_) return "it has two palettes";
+        if (dataEnd != 0) return "its palette comes after its image data";
+        if ((header_.color_type & 2) == 0) return "it has a palette where its colours need none";
+        if (transparency_) return "its transparency comes before its palette";
+        paletteEntries_ = length / 3;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> transparencyRefusal(std::uint64_t at, std::uint64_t length) {
+        if (transparency_) return "it has two transparencies";
+        if (dataEnd != 0) return "its transparency comes after its image data";
+        transparency_ = true;
+        if (header_.color_type == SPNG_COLOR_TYPE_INDEXED) {
+            if (!paletteEntries_) return "its transparency comes before its palette";
+            if (length == 0) return "its transparency is empty";
+            if (length > *paletteEntries_) return "its transparency has more entries than its palette";
+        } else if (header_.color_type == SPNG_COLOR_TYPE_GRAYSCALE || header_.color_type == SPNG_COLOR_TYPE_TRUECOLOR) {
+            // A sample of two bytes for each channel, of which only as many bits are used as a pixel's have.
+            const std::uint64_t one = header_.color_type == SPNG_COLOR_TYPE_GRAYSCALE ? 2 : 6;
+            if (length != one) return "its transparency is not one colour";
+            for (std::uint64_t sample = 0; sample < one; sample += 2) {
+                if (bigEndianAt(bytes_, at + 8 + sample) >> 16 >> header_.bit_depth != 0)
+                    return "its transparent colour has samples deeper than its pixels";
+            }
+        } else {
+            return "it has a transparent colour where its pixels have their own transparency";
+        }
+        if (checksumIsRight(at, length)) return std::nullopt;
+        return "its transparency is damaged: " + std::string(spng_strerror(SPNG_ECHUNK_CRC));
+    }
+
+    bool checksumIsRight(std::uint64_t at, std::uint64_t length) const {
+        const std::string_view typed = bytes_.substr(at + 4, 4 + length);
+        const auto sum = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        return sum == bigEndianAt(bytes_, at + 8 + length);
+    }
+
+    const spng_ihdr& header_;
+    std::string_view bytes_;
+    std::optional<std::uint64_t> paletteEntries_;
+    bool transparency_ = false;
+};
 
 /// A palette's colours, with their transparency.
 struct Palette {
@@ -237,41 +297,49 @@ std::optional<Pixels> decodeColours(spng_ctx* png, const spng_ihdr& header, std:
     return std::nullopt;
 }
 
-/// Why the file cannot hold the pixels that its header gives, if it cannot, before memory is taken for them.
-std::optional<std::string> refusalOfPng(const spng_ihdr& header, std::string_view bytes) {
+/// Why the file cannot hold the pixels that its header gives, if it cannot, before memory is taken for them. Else the
+/// image data are found for `data`.
+std::optional<std::string> refusalOfPng(const spng_ihdr& header, std::string_view bytes, CheckedImageData& data) {
     if (auto refusal = refusalOfSize(header.width, header.height, bytes.size(), pngMostBytes(header))) return refusal;
     ViewBuffer buffer(bytes);
     std::istream file(&buffer);
-    std::optional<std::string> damage;
+    std::optional<std::string> refusal;
+    ChunkRules rules(header, bytes);
     const auto dataBytes =
         pngDataBytes(file, bytes.size(), [&](std::string_view type, std::uint64_t at, std::uint64_t length) {
-            if (!damage) damage = damagedChunk(type, bytes, at, length);
+            if (!refusal) refusal = rules.refusal(type, at, length);
         });
     if (!dataBytes) return kCutShort;
-    if (damage) return damage;
-    if (*dataBytes * kMostInflation < pngRows(header).bytes)
+    if (refusal) return refusal;
+    const std::uint64_t rawBytes = pngRows(header).bytes;
+    if (*dataBytes * kMostInflation < rawBytes)
         return "its image data is too short to hold the pixels that its header gives";
+    data.expect(rules.firstData, rules.dataEnd, rawBytes);
     return std::nullopt;
 }
 
 /// Decoders that give their errors back, as they run on several threads at once.
 std::optional<Pixels> decodePng(std::string_view bytes, std::string& failure) {
     int error = 0;
-    const PngContext context = pngReader(bytes, error);
+    CheckedImageData data(bytes);
+    const PngContext context = pngReader(bytes, error, &data);
     spng_ctx* png = context.get();
     const auto header = pngHeader(png, error, bytes, failure);
     if (!header) return std::nullopt;
-    if (auto refusal = refusalOfPng(*header, bytes)) {
+    if (auto refusal = refusalOfPng(*header, bytes, data)) {
         failure = std::move(*refusal);
         return std::nullopt;
     }
     auto pixels = header->color_type == SPNG_COLOR_TYPE_INDEXED ? decodePalette(png, *header, failure)
                                                                 : decodeColours(png, *header, failure);
-    if (!pixels) return std::nullopt;
-    // The checksum of the last chunk of image data is read with the chunks that follow it.
-    error = spng_decode_chunks(png);
-    if (!error) return pixels;
-    failure = pngFailure(error);
+    // The chunks after the image data, up to the end mark, are read and their checksums checked.
+    if (pixels) error = spng_decode_chunks(png);
+    if (pixels && !error) return pixels;
+    if (data.failure()) {
+        failure = *data.failure();
+    } else if (pixels) {
+        failure = pngFailure(error);
+    }
     return std::nullopt;
 }
 
